@@ -1,0 +1,135 @@
+#include "frmCareerAstrologyDisplay.h"
+
+#include "birth/modBirthData.h"
+#include "content/Pictures.h"
+#include "links/BrandLinks.h"
+#include "links/LinkLabel.h"
+#include "links/modHelp.h"
+#include "platform/Text.h"
+#include "shell/ToolHost.h"
+#include "shell/Widgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace orbika {
+
+namespace {
+constexpr int kPictureSize = 200;
+constexpr int kTextWidth = 416;  // 6240 twips
+constexpr int kTextHeight = 200; // 3000 twips
+} // namespace
+
+frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow* entry)
+    : ToolWindow(host, ReadingKind::Career, ToolWindowRole::Result,
+                 QStringLiteral("frmCareerAstrologyDisplay")) {
+    setEntryWindow(entry);
+    QWidget* page = body();
+
+    QMenuBar* bar = createMenuBar();
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(AddNamedAction(file, "mnuPrint", tr("&Print")), &QAction::triggered, this,
+            &frmCareerAstrologyDisplay::cmdPrint_Click);
+    connect(AddNamedAction(file, "mnuBack", tr("&Back")), &QAction::triggered, this,
+            &frmCareerAstrologyDisplay::cmdBack_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    connect(AddNamedAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
+            &frmCareerAstrologyDisplay::cmdExit_Click);
+    AddSharedMenus(bar, host.platform(), kResultHelpNames, [&host] { host.showAbout(); });
+
+    auto* frame = new QGroupBox(tr("Orbika Career Astrology Result"), page);
+    frame->setObjectName(QStringLiteral("Frame1"));
+
+    auto* heading = MakeLabel(frame, IndexedName("lblLabel", 0), tr("Your Career Profile"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    heading->setFont(headingFont);
+    m_lblSunSign = MakeLabel(frame, IndexedName("lblSunSign", 0), tr("Your Sun Sign"));
+    m_lblSunSign->setFont(headingFont);
+    m_lblSunSign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_lblDisplay[0] = MakeLabel(frame, IndexedName("lblDisplay", 0),
+                                tr("Your career profile is shown here once you have asked for a "
+                                   "reading."));
+    m_lblDisplay[0]->setWordWrap(true);
+    m_lblDisplay[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDisplay[0]->setMinimumSize(kTextWidth, kTextHeight);
+
+    m_picSunSign = MakeLabel(frame, IndexedName("picSunSign", 0));
+    m_picSunSign->setFixedSize(kPictureSize, kPictureSize);
+    m_picSunSign->setPixmap(AppIconPixmap(kPictureSize));
+    m_picSunSign->setAccessibleName(tr("Sign picture"));
+
+    auto* top = new QGridLayout;
+    top->addWidget(heading, 0, 0);
+    top->addWidget(m_lblSunSign, 0, 1);
+    top->addWidget(m_lblDisplay[0], 1, 0);
+    top->addWidget(m_picSunSign, 1, 1, Qt::AlignRight | Qt::AlignTop);
+    top->setColumnStretch(0, 1);
+
+    auto* attributes = new QGridLayout;
+    attributes->setHorizontalSpacing(24);
+    for (int k = 1; k <= 12; ++k) {
+        auto* label = MakeLabel(frame, IndexedName("lblLabel", k),
+                                Q(modCareerAstrology::kAttributeLabels[std::size_t(k - 1)]));
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        m_lblDisplay[std::size_t(k)] = MakeLabel(frame, IndexedName("lblDisplay", k), tr("-"));
+        m_lblDisplay[std::size_t(k)]->setWordWrap(true);
+        const int column = k <= 6 ? 0 : 1;
+        const int row = ((k - 1) % 6) * 2;
+        attributes->addWidget(label, row, column);
+        attributes->addWidget(m_lblDisplay[std::size_t(k)], row + 1, column);
+    }
+    attributes->setColumnStretch(0, 1);
+    attributes->setColumnStretch(1, 1);
+
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addLayout(top);
+    frameLayout->addSpacing(8);
+    frameLayout->addLayout(attributes);
+
+    auto* print = MakeButton(page, "cmdPrint", tr("&Print"));
+    auto* back = MakeButton(page, "cmdBack", tr("&Back"));
+    auto* exit = MakeButton(page, "cmdExit", tr("E&xit"));
+    connect(print, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdPrint_Click);
+    connect(back, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdBack_Click);
+    connect(exit, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdExit_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(print);
+    buttons->addWidget(back);
+    buttons->addWidget(exit);
+
+    QVBoxLayout* layout = bodyLayout();
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->addWidget(CreateForumBanner(page, host.platform(), QStringLiteral("Label14"),
+                                        Q(CareerResultBannerText())));
+    layout->addWidget(CreateBrandFrame(page, host.platform()));
+    page->setMinimumWidth(760);
+}
+
+void frmCareerAstrologyDisplay::showProfile(const CareerProfile& profile) {
+    const auto sign = SignIndex(profile.Sign);
+    if (!sign)
+        return;
+    m_lblSunSign->setText(Q(profile.Sign));
+    m_picSunSign->setPixmap(SignPicture(*sign, kPictureSize));
+    m_picSunSign->setAccessibleName(tr("Picture of %1").arg(Q(profile.Sign)));
+    // Paragraphs are held with CR LF between them; a label breaks lines at LF alone.
+    m_lblDisplay[0]->setText(Q(profile.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (std::size_t a = 0; a < 12; ++a)
+        m_lblDisplay[a + 1]->setText(Q(profile.Attributes[a].Sentence));
+}
+
+void frmCareerAstrologyDisplay::cmdPrint_Click() { emit printRequested(); }
+
+} // namespace orbika
