@@ -7,8 +7,8 @@ constexpr std::array<std::string_view, 12> kCareerTexts = {
     "Tienes un alto concepto de ti, y en el trabajo esa confianza es tu motor. Crees que puedes "
     "hacer el trabajo mejor que nadie, y muy a menudo tienes razón. Empiezas los proyectos con un "
     "arranque de entusiasmo y superas obstáculos que frenarían a cualquiera. Cuando un plan "
-    "fracasa o un jefe te dice que no, puede que saltes un momento, pero el enfado no te dura. A "
-    "la mañana siguiente ya vas tras una meta nueva con energía renovada.\r\n"
+    "fracasa o un jefe te dice que no, puede que estalles un momento, pero el enfado no te dura. "
+    "A la mañana siguiente ya vas tras una meta nueva con energía renovada.\r\n"
     "Destacas en las profesiones que premian el valor y la rapidez: las fuerzas armadas, los "
     "servicios de emergencia, el deporte, la cirugía, las ventas, el derecho o crear tu propia "
     "empresa. Recibir órdenes no se te da bien. Has nacido para liderar, y eres más feliz cuando "
@@ -34,9 +34,9 @@ constexpr std::array<std::string_view, 12> kCareerTexts = {
     "familia, te das cuenta de quién está cansado o preocupado, y la gente acaba contando con tu "
     "atención constante y tu apoyo leal.\r\n"
     "Tu creatividad es mayor de lo que muchos imaginan, rica en ideas y en una intuición "
-    "silenciosa. Pero una advertencia para tus compañeros: que nunca confundan tu amabilidad con "
-    "debilidad. Si te tratan injustamente, no lo olvidas, y tu humor puede enfriar toda la "
-    "oficina de la noche a la mañana.\r\n"
+    "silenciosa. Pero una advertencia para quienes trabajan contigo: que nunca confundan tu "
+    "amabilidad con debilidad. Si te tratan injustamente, no lo olvidas, y tus cambios de humor "
+    "pueden enfriar el ambiente de toda la oficina de la noche a la mañana.\r\n"
     "Te van las profesiones que cuidan y protegen, como la enfermería, la enseñanza, la "
     "hostelería, el trabajo social, el sector inmobiliario, la historia o un pequeño negocio "
     "familiar propio.",
@@ -69,9 +69,9 @@ constexpr std::array<std::string_view, 12> kCareerTexts = {
     "interiorismo, el comercio de arte y el sector de la estética son opciones igual de "
     "naturales. Tus buenos modales te abren muchas puertas. Te desagrada el conflicto y prefieres "
     "encontrar una solución que contente a todos, lo que te convierte en una persona mediadora y "
-    "negociadora de gran talento. Trabajas mejor en un entorno agradable y con un socio o un "
-    "equipo que en solitario. Tu punto débil es la indecisión, y puede que tardes demasiado en "
-    "elegir. Confía en tu criterio, y tu diplomacia te llevará lejos.",
+    "negociadora de gran talento. Trabajas mejor en un entorno agradable y en pareja o en equipo "
+    "que en solitario. Tu punto débil es la indecisión, y puede que tardes demasiado en elegir. "
+    "Confía en tu criterio, y tu diplomacia te llevará lejos.",
     // Scorpio
     "En los negocios, tenerte como rival impone respeto. Estudias cada detalle, guardas tus "
     "planes para ti y esperas con paciencia el momento justo para actuar. Quienes te subestiman "

@@ -54,8 +54,8 @@ constexpr std::array<std::string_view, 12> kFinancialTexts = {
     "empresas audaces, un negocio propio o una inversión atrevida pueden darte grandes "
     "beneficios. Aun así, el orgullo puede hacer que te cueste reconocer que una apuesta va mal. "
     "Aprende a cortar las pérdidas a tiempo y guarda una reserva que ninguna gran idea pueda "
-    "tocar. Con esa red de seguridad, tu valor y tu estilo pueden construir una fortuna digna del "
-    "signo real que eres.",
+    "tocar. Con esa red de seguridad, tu valor y tu estilo pueden construir una fortuna digna de "
+    "la realeza de tu signo.",
     // Virgo
     "El sentido común es tu mayor activo financiero. Lees la letra pequeña, comparas precios y "
     "sabes exactamente lo que entra y lo que sale cada mes. Otros signos persiguen las riquezas "
@@ -80,8 +80,8 @@ constexpr std::array<std::string_view, 12> kFinancialTexts = {
     "Entiendes el dinero como poder y guardas tus asuntos económicos con celo. Muy pocas personas "
     "llegan a saber lo que de verdad ganas o tienes. Tu gran fuerza es la resiliencia. Cuando "
     "llega una crisis, ya sea un empleo perdido, un negocio fallido o una deuda repentina, no te "
-    "hundes. Te quedas en silencio, no enseñas tus cartas, estudias la situación y te "
-    "reconstruyes con una determinación feroz, y a menudo acabas con más fuerza que antes. Muchas "
+    "hundes. Te quedas en silencio, no enseñas tus cartas, estudias la situación y vuelves a "
+    "levantarte con una determinación feroz, y a menudo acabas con más fuerza que antes. Muchas "
     "personas de tu signo lo han perdido todo una vez y después han hecho una segunda fortuna. "
     "Tienes un instinto agudo para el valor oculto, para las inversiones que otros pasan por alto "
     "y para lo que se esconde bajo un trato. Los recursos compartidos, las herencias y los "

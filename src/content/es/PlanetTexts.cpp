@@ -91,7 +91,7 @@ constexpr std::array<std::string_view, 12> kJupiterTexts = {
     "largo plazo y el respeto por las tradiciones te traen un éxito que perdura. Tus recompensas "
     "crecen con cada año que pasa.",
     // Aquarius
-    "Con Júpiter en Acuario, la suerte llega a través de los amigos, los grupos y las ideas "
+    "Con Júpiter en Acuario, la suerte llega a través de las amistades, los grupos y las ideas "
     "nuevas. La tecnología y las causas que ayudan a mucha gente pueden impulsarte. Tu forma "
     "original de pensar es tu mayor activo en la vida.",
     // Pisces

@@ -11,21 +11,21 @@ constexpr std::array<std::string_view, 12> kMonthDisplayNames = {
     "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
     "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-// The quality agrees with "signo": cardinal, fijo, mutable.
+// The quality agrees with "modalidad": cardinal, fija, mutable.
 constexpr std::array<SignFacts, 12> kSunSignFacts = {{
     {"Fuego", "Cardinal", "Marte", "9", "Rojo", "Martes", "Leo y Sagitario", "Diamante"},
-    {"Tierra", "Fijo", "Venus", "6", "Verde", "Viernes", "Capricornio y Virgo", "Esmeralda"},
+    {"Tierra", "Fija", "Venus", "6", "Verde", "Viernes", "Capricornio y Virgo", "Esmeralda"},
     {"Aire", "Mutable", "Mercurio", "5", "Amarillo", "Miércoles", "Acuario y Libra", "Ágata"},
     {"Agua", "Cardinal", "La Luna", "2", "Plateado", "Lunes", "Piscis y Escorpio", "Perla"},
-    {"Fuego", "Fijo", "El Sol", "8 y 9", "Dorado", "Domingo", "Aries y Sagitario", "Rubí"},
+    {"Fuego", "Fija", "El Sol", "8 y 9", "Dorado", "Domingo", "Aries y Sagitario", "Rubí"},
     {"Tierra", "Mutable", "Mercurio", "3 y 5", "Azul", "Miércoles", "Capricornio y Tauro",
      "Zafiro"},
     {"Aire", "Cardinal", "Venus", "6 y 9", "Azul", "Viernes", "Acuario y Géminis", "Ópalo"},
-    {"Agua", "Fijo", "Plutón y Marte", "2 y 4", "Burdeos y negro", "Martes", "Cáncer y Piscis",
+    {"Agua", "Fija", "Plutón y Marte", "2 y 4", "Burdeos y negro", "Martes", "Cáncer y Piscis",
      "Topacio"},
     {"Fuego", "Mutable", "Júpiter", "5 y 7", "Morado", "Jueves", "Aries y Leo", "Turquesa"},
     {"Tierra", "Cardinal", "Saturno", "8, 2", "Marrón", "Sábado", "Tauro y Virgo", "Granate"},
-    {"Aire", "Fijo", "Urano y Saturno", "1, 7", "Violeta", "Miércoles", "Tauro y Virgo",
+    {"Aire", "Fija", "Urano y Saturno", "1, 7", "Violeta", "Miércoles", "Tauro y Virgo",
      "Amatista"},
     {"Agua", "Mutable", "Neptuno y Júpiter", "2, 6", "Verde mar", "Viernes", "Tauro y Virgo",
      "Aguamarina"},
@@ -155,7 +155,7 @@ constexpr Labels kLabels = {
     "Compatibilidad: ",
     "Personajes famosos nacidos bajo este signo: ",
     "Piedra natal: ",
-    "Cualidad: ",
+    "Modalidad: ",
     "Perfil financiero: ",
     "Tu signo solar: ",
     "Tu perfil profesional: ",

@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 12> kPositiveTraits = {
     "que sobrevive a cualquier duda. Tienes una mente práctica y un verdadero talento para hacer "
     "crecer lo que tienes, ya sea dinero, un jardín o una amistad, porque sabes que lo que vale "
     "de verdad necesita tiempo. Tus sentidos están muy despiertos: aprecias la buena comida, las "
-    "telas finas, una melodía hermosa y la comodidad de un hogar bien cuidado, y compartes esos "
-    "placeres con generosidad con las personas que quieres. Tu lealtad llega hasta la médula y "
+    "telas finas, una melodía hermosa y la comodidad de un hogar bien cuidado, y compartes "
+    "generosamente esos placeres con las personas que quieres. Tu lealtad llega hasta la médula y "
     "cumples tu palabra aunque te cueste. En una crisis, tu presencia tranquiliza a todo el "
     "mundo, y tu sentido común encuentra a menudo la respuesta sencilla que se les escapa a las "
     "mentes más brillantes.",
@@ -32,9 +32,9 @@ constexpr std::array<std::string_view, 12> kPositiveTraits = {
     "hasta el día más pesado. Los cambios no te asustan: te adaptas deprisa, haces malabares con "
     "varias tareas a la vez y encuentras algo interesante en cualquier situación. Comunicar se te "
     "da de maravilla, ya sea escribiendo, enseñando, vendiendo o simplemente contando una buena "
-    "historia durante la cena, y tus palabras pueden abrir puertas. Tu espíritu joven te mantiene "
-    "aprendiendo toda la vida, y tu apertura a otros puntos de vista te hace una persona justa y "
-    "difícil de engañar. Contigo, la vida rara vez es aburrida.",
+    "historia durante la cena, y tus palabras pueden abrir puertas. Tu espíritu joven hace que "
+    "sigas aprendiendo toda la vida, y tu apertura a otros puntos de vista te hace una persona "
+    "justa y difícil de engañar. Contigo, la vida rara vez es aburrida.",
     // Cancer
     "Tienes un corazón profundo y protector y un don poco común para hacer que la gente se sienta "
     "en casa. Tu intuición es extraordinaria: percibes los estados de ánimo antes de que se diga "
@@ -62,13 +62,13 @@ constexpr std::array<std::string_view, 12> kPositiveTraits = {
     "en ti a alguien que les defiende, y tu aliento puede cambiar el rumbo de la vida de una "
     "persona.",
     // Virgo
-    "Tienes una mente aguda y analítica y buen ojo para el detalle que todos los demás pasan por "
-    "alto. Con tu sentido práctico, tu modestia y tu capacidad de esfuerzo, encuentras verdadera "
-    "satisfacción en la tarea bien hecha y en que las cosas funcionen sin tropiezos. Resolver "
-    "problemas se te da de forma natural, y la gente acude a ti en busca de consejos sensatos "
-    "porque piensas antes de hablar. Tu vocación de servicio es sincera: ayudas en silencio, sin "
-    "pedir aplausos. Te importan la salud, el orden y los buenos hábitos, y tu esfuerzo constante "
-    "convierte las pequeñas mejoras en resultados duraderos.",
+    "Tienes una mente aguda y analítica y buen ojo para los detalles que todos los demás pasan "
+    "por alto. Con tu sentido práctico, tu modestia y tu capacidad de esfuerzo, encuentras "
+    "verdadera satisfacción en la tarea bien hecha y en que las cosas funcionen sin tropiezos. "
+    "Resolver problemas se te da de forma natural, y la gente acude a ti en busca de consejos "
+    "sensatos porque piensas antes de hablar. Tu vocación de servicio es sincera: ayudas en "
+    "silencio, sin pedir aplausos. Te importan la salud, el orden y los buenos hábitos, y tu "
+    "esfuerzo constante convierte las pequeñas mejoras en resultados duraderos.",
     // Libra
     "Tienes un sentido natural del equilibrio, la belleza y la justicia. Ves las dos caras de "
     "cada cuestión y eres capaz de sentar a una misma mesa a personas enfrentadas para que de "
@@ -216,17 +216,17 @@ constexpr std::array<std::string_view, 12> kNegativeTraits = {
     "general y, sin embargo, guardes las distancias con la persona concreta que tienes delante, "
     "sobre todo cuando las emociones se desbordan. Puedes aferrarte tercamente a tus ideas, con "
     "la convicción de tener razón porque las has pensado a fondo, y puede que descartes los "
-    "sentimientos por ilógicos. Tu necesidad de ser diferente puede volverse espíritu de "
-    "contradicción, rebelarte contra las normas solo porque son normas. Tus amistades a veces te "
-    "encuentran imprevisible: un día todo calidez y al siguiente, todo distancia. También puede "
-    "que te resistas a la intimidad por miedo a que te cueste la libertad. Dejar entrar a la "
-    "gente y mostrarle tu corazón hará más fuertes tus ideales.",
+    "sentimientos por ilógicos. Tu necesidad de ser diferente puede convertirse en espíritu de "
+    "contradicción y llevarte a rebelarte contra las normas solo porque son normas. Tus amistades "
+    "a veces te encuentran imprevisible: un día todo calidez y al siguiente, todo distancia. "
+    "También puede que te resistas a la intimidad por miedo a que te cueste la libertad. Dejar "
+    "entrar a la gente y mostrarle tu corazón hará más fuertes tus ideales.",
     // Pisces
     "Tu sensibilidad puede desbordarte. Puede que absorbas el estado de ánimo de los demás hasta "
     "el punto de no saber qué sentimientos son tuyos. Cuando la realidad se vuelve demasiado "
     "dura, puede que te refugies en tus fantasías, evites las decisiones difíciles o busques una "
-    "salida fácil. Hay quien puede aprovecharse de tu bondad, y puede costarte decir que no a "
-    "cualquiera. Unos límites claros y un poco de estructura práctica protegerán tus dones más "
+    "salida fácil. Hay quien puede aprovecharse de tu bondad, y puede costarte decirle que no a "
+    "nadie. Unos límites claros y un poco de estructura práctica protegerán tus dones más "
     "delicados.",
 };
 
