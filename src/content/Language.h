@@ -13,6 +13,11 @@ namespace orbika::content {
 enum class Language { English, Spanish };
 inline constexpr std::array<Language, 2> kLanguages = {Language::English, Language::Spanish};
 
+// The language's ISO 639-1 code, as locales, desktop files and metainfo name it.
+constexpr std::string_view LanguageCode(Language language) {
+    return language == Language::Spanish ? "es" : "en";
+}
+
 // The fixed texts of the main window, the entry windows, the About box and the banners.
 struct ShellTextSet {
     std::string_view welcomeIntro;

@@ -9,7 +9,9 @@
 #include "reports/modReports.h"
 #include "tools/Tools.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -289,6 +291,50 @@ TEST(Languages, TheEnglishLabelsAreTheDesignedLabels) {
         ASSERT_NE(lines, planetLines.end()) << TableOf(tool.planet->body).Body;
         EXPECT_EQ(tool.planet->bodyLine, LabelText(lines->second.first));
         EXPECT_EQ(tool.planet->placementLine, LabelText(lines->second.second));
+    }
+}
+
+std::string ReadPackagingFile(const std::string& name) {
+    std::ifstream file(std::string(ORBIKA_PACKAGING) + "/" + name);
+    EXPECT_TRUE(file) << name;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string_view::npos;
+         at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// The desktop entry, the metainfo and the file types say in every shipped language what they
+// say in English.
+TEST(Languages, TheDesktopFilesSpeakEveryLanguage) {
+    const std::string entry = ReadPackagingFile("example.orbika.FinanceAstrology.desktop");
+    const std::string metainfo =
+        ReadPackagingFile("example.orbika.FinanceAstrology.metainfo.xml.in");
+    const std::string types = ReadPackagingFile("example.orbika.FinanceAstrology.mime.xml");
+    for (const Language language : kLanguages) {
+        if (language == Language::English)
+            continue;
+        const std::string code(LanguageCode(language));
+        for (const std::string key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            if (entry.find("\n" + key + "=") == std::string::npos)
+                continue;
+            const auto at = entry.find("\n" + key + "[" + code + "]=");
+            if (at == std::string::npos) {
+                ADD_FAILURE() << key << "[" << code << "] missing";
+                continue;
+            }
+            EXPECT_NE(entry[entry.find('=', at) + 1], '\n') << key << "[" << code << "] empty";
+        }
+        const std::string lang = " xml:lang=\"" + code + "\">";
+        for (const std::string tag : {"name", "summary", "p", "caption"})
+            EXPECT_EQ(Count(metainfo, "<" + tag + lang), Count(metainfo, "<" + tag + ">"))
+                << "metainfo <" << tag << "> in " << code;
+        EXPECT_EQ(Count(types, "<comment" + lang), Count(types, "<comment>"))
+            << "file type comments in " << code;
     }
 }
 
