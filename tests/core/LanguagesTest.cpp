@@ -197,7 +197,7 @@ TEST(Languages, EveryTableHasEveryEntryInEveryLanguage) {
                 const Entry& source = english[i];
                 const std::string_view text = translated[i].text;
                 SCOPED_TRACE(std::string(table.name) + ", " + source.name + ", in " +
-                             (language == Language::Spanish ? "Spanish" : "another language"));
+                             std::string(LanguageCode(language)));
                 // A sign that Pluto does not reach in the program's years has no reading in
                 // any language.
                 EXPECT_EQ(text.empty(), source.text.empty()) << "missing or extra entry";
