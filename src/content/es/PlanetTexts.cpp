@@ -42,9 +42,14 @@ constexpr std::array<std::string_view, 12> kPlutoTexts = {
     "Respetas la autoridad, pero la pones a prueba. Tu poder crece con la paciencia, la "
     "disciplina y el sentido del deber.",
     // Aquarius
-    "",
+    "Con Plutón en Acuario, tu poder actúa a través de los grupos, las redes y las ideas "
+    "nuevas. Cuestionas las normas que solo sirven a unos pocos y ayudas a derribar lo que ya "
+    "no funciona para todos. El cambio llega cuando te unes a quienes comparten tu visión del "
+    "futuro.",
     // Pisces
-    "",
+    "Con Plutón en Piscis, te transformas a través del sentimiento, la imaginación y la fe. "
+    "Percibes lo que hay bajo la superficie y sabes dejar que los viejos miedos se disuelvan. "
+    "Tu poder es una compasión serena, y tus sueños pueden sanar a los demás tanto como a ti.",
 };
 
 constexpr std::array<std::string_view, 12> kJupiterTexts = {
