@@ -3,7 +3,8 @@
 #include "career/frmCareerAstrologyMain.h"
 #include "financial/frmFinancialAstrologyMain.h"
 #include "planets/PlanetSignWindows.h"
-#include "reports/SavedReadingFiles.h"
+#include "platform/FileNames.h"
+#include "reports/modSavedReadingFiles.h"
 #include "tools/Tools.h"
 
 #include <array>
@@ -13,7 +14,6 @@ namespace orbika {
 namespace {
 
 using EntryFactory = ToolWindow* (*)(ToolHost&, ReadingKind);
-using FileKindGetter = const SavedFileKind& (*)();
 using FileOpener = void (*)(ToolWindow&, const QString&);
 
 // The windows' side of the tool table: how each set of windows is made. Every planet-sign tool
@@ -21,7 +21,6 @@ using FileOpener = void (*)(ToolWindow&, const QString&);
 struct WindowSetEntry {
     WindowSet set;
     EntryFactory createEntry;
-    FileKindGetter savedFiles = nullptr; // none for tools whose readings are not saved
     FileOpener openFile = nullptr;
 };
 
@@ -38,10 +37,9 @@ template <typename Window> void OpenFile(ToolWindow& entry, const QString& path)
 }
 
 constexpr std::array<WindowSetEntry, std::size_t(WindowSet::Count_)> kWindowSets = {{
-    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>, &FinancialFileKind,
+    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>,
      &OpenFile<frmFinancialAstrologyMain>},
-    {WindowSet::Career, &Create<frmCareerAstrologyMain>, &CareerFileKind,
-     &OpenFile<frmCareerAstrologyMain>},
+    {WindowSet::Career, &Create<frmCareerAstrologyMain>, &OpenFile<frmCareerAstrologyMain>},
     {WindowSet::PlanetSign, &CreatePlanet},
 }};
 
@@ -66,12 +64,7 @@ ToolWindow* CreateEntryWindow(ReadingKind kind, ToolHost& host) {
 }
 
 std::optional<ReadingKind> ToolOfSavedReading(const QString& path) {
-    for (const Tool& tool : Tools()) {
-        const WindowSetEntry& entry = EntryOf(tool.kind);
-        if (entry.savedFiles && path.endsWith(entry.savedFiles().extension, Qt::CaseSensitive))
-            return tool.kind;
-    }
-    return std::nullopt;
+    return ToolOfSavedFile(LocalPath(path).string());
 }
 
 void OpenSavedReading(ToolWindow& entry, const QString& path) {

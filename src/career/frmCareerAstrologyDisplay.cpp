@@ -124,7 +124,7 @@ frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow*
     page->setMinimumWidth(900);
 
     // Loaded again after its report closes, it shows the reading the report showed.
-    if (const auto profile = LookUpCareerProfile(host.readings().career.Sign))
+    if (const auto& profile = host.readings().career.Profile)
         showProfile(*profile);
 }
 

@@ -83,18 +83,15 @@ frmCareerAstrologyDisplay* frmCareerAstrologyMain::loadDisplayWindow() {
     return m_display;
 }
 
-void frmCareerAstrologyMain::DisplayCareerProfile(const std::string& sign) {
+void frmCareerAstrologyMain::DisplayCareerProfile() {
     frmCareerAstrologyDisplay* display = loadDisplayWindow();
-    if (const auto profile = LookUpCareerProfile(sign))
+    if (const auto& profile = host().readings().career.Profile)
         display->showProfile(*profile);
 }
 
 void frmCareerAstrologyMain::openSavedFile(const QString& path) {
-    const YearRange years = YearsOf(ToolOf(kind()));
-    const auto opened = path.isEmpty() ? OpenReading(host().platform(), this, CareerFileKind(),
-                                                     years.first, years.last)
-                                       : OpenReadingFile(host().platform(), this, CareerFileKind(),
-                                                         path, years.first, years.last);
+    const auto opened = path.isEmpty() ? OpenReading(host().platform(), this, kind())
+                                       : OpenReadingFile(host().platform(), this, kind(), path);
     if (!opened)
         return;
     m_entry->setEntries(*opened);
@@ -109,14 +106,8 @@ void frmCareerAstrologyMain::cmdProceed_Click() {
     if (!m_entry->validate(ToolOf(kind()).nameRule))
         return;
 
-    CareerReading& reading = host().readings().career;
-    reading.Name = U8(m_entry->nameText());
-    reading.Day = U8(m_entry->dayText());
-    reading.Month = U8(m_entry->monthText());
-    reading.Year = U8(m_entry->yearText());
-    reading.Sign = FindSunSign(reading.Month, m_entry->dayText().toInt());
-
-    DisplayCareerProfile(reading.Sign);
+    host().readings().career = MakeCareerReading(m_entry->birthData());
+    DisplayCareerProfile();
     host().bringIntoView(m_display);
     hide();
     host().setWelcomeVisible(false);

@@ -24,9 +24,9 @@ public:
     void openSavedFile(const QString& path);
     void cmdProceed_Click();
     void cmdOpen_Click();
-    // Writes the sign's profile into the result window, loading it first if needed; an unknown
-    // sign writes nothing.
-    void DisplayCareerProfile(const std::string& sign);
+    // Writes the current reading's profile into the result window, loading it first if needed;
+    // a reading without a profile writes nothing.
+    void DisplayCareerProfile();
     // The tool's one result window, loaded from the current reading if none is.
     frmCareerAstrologyDisplay* loadDisplayWindow();
     ToolWindow* ensureResultWindow() override { return loadDisplayWindow(); }

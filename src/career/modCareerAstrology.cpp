@@ -100,4 +100,12 @@ std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign) {
     return profile;
 }
 
+CareerReading MakeCareerReading(BirthData birth) {
+    CareerReading reading;
+    reading.Birth = std::move(birth);
+    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
+    reading.Profile = LookUpCareerProfile(reading.Sign);
+    return reading;
+}
+
 } // namespace orbika

@@ -63,12 +63,8 @@ frmFinancialAstrologyMain::frmFinancialAstrologyMain(ToolHost& host)
 }
 
 void frmFinancialAstrologyMain::openSavedFile(const QString& path) {
-    const YearRange years = YearsOf(ToolOf(kind()));
-    const auto opened =
-        path.isEmpty()
-            ? OpenReading(host().platform(), this, FinancialFileKind(), years.first, years.last)
-            : OpenReadingFile(host().platform(), this, FinancialFileKind(), path, years.first,
-                              years.last);
+    const auto opened = path.isEmpty() ? OpenReading(host().platform(), this, kind())
+                                       : OpenReadingFile(host().platform(), this, kind(), path);
     if (!opened)
         return;
     m_entry->setEntries(*opened);
@@ -91,14 +87,7 @@ void frmFinancialAstrologyMain::cmdProceed_Click() {
     if (!m_entry->validate(ToolOf(kind()).nameRule))
         return;
 
-    FinancialReading& reading = host().readings().financial;
-    reading.Name = TrimBlanks(U8(m_entry->nameText()));
-    reading.Day = static_cast<std::int16_t>(m_entry->dayText().toInt());
-    reading.Month = U8(m_entry->monthText());
-    reading.Year = static_cast<std::int16_t>(m_entry->yearText().toInt());
-    reading.Sign = FindSunSign(reading.Month, reading.Day);
-    StarSignDescription(reading.Sign, reading.SunSign);
-    Financial_Profile(reading.Sign, reading.Financial);
+    host().readings().financial = MakeFinancialReading(m_entry->birthData());
 
     // The result window shows the reading it was loaded with: a new reading needs a new one.
     if (m_display)

@@ -1,6 +1,7 @@
 #include "modFinancialAstrology.h"
 
 #include "birth/modBirthData.h"
+#include "birth/modSunSignProfile.h"
 #include "content/FinancialTexts.h"
 
 namespace orbika {
@@ -97,6 +98,16 @@ void Financial_Profile(std::string_view sign, FinancialProfile& profile) {
         attribute.Sentence =
             modFinancialAstrology::RatingSentence(a, modFinancialAstrology::Rating(*index, a));
     }
+}
+
+FinancialReading MakeFinancialReading(BirthData birth) {
+    FinancialReading reading;
+    birth.Name = std::string(TrimBlanks(birth.Name));
+    reading.Birth = std::move(birth);
+    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
+    StarSignDescription(reading.Sign, reading.SunSign);
+    Financial_Profile(reading.Sign, reading.Financial);
+    return reading;
 }
 
 } // namespace orbika

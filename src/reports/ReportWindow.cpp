@@ -2,6 +2,7 @@
 
 #include "ReportColours.h"
 #include "ReportPdf.h"
+#include "SavedReadingFiles.h"
 #include "links/BrandLinks.h"
 #include "links/modBanners.h"
 #include "modRTB.h"
@@ -36,10 +37,8 @@ QColor ToQColor(RgbColour colour) {
 
 ReportWindow::ReportWindow(ToolHost& host, ReadingKind kind, const QString& objectName,
                            const QString& bannerName, const QString& bannerText,
-                           const SavedFileKind& fileKind, const std::vector<ReportRun>& runs,
-                           BirthEntries saved)
-    : ToolWindow(host, kind, ToolWindowRole::Report, objectName), m_fileKind(fileKind),
-      m_saved(std::move(saved)) {
+                           const std::vector<ReportRun>& runs, BirthData saved)
+    : ToolWindow(host, kind, ToolWindowRole::Report, objectName), m_saved(std::move(saved)) {
     QWidget* page = body();
 
     m_rtb = new QTextEdit(page);
@@ -108,14 +107,14 @@ void ReportWindow::cmdPrint_Click() {
 }
 
 void ReportWindow::cmdSave_Click() {
-    SaveReading(host().platform(), this, m_fileKind, m_saved);
+    SaveReading(host().platform(), this, kind(), m_saved);
 }
 
 void ReportWindow::cmdSavePdf_Click() {
     Platform& platform = host().platform();
     const QString path = platform.saveFileName(
         this, {tr("Save Report as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"),
-               SuggestedFileName(Q(m_saved.name), QStringLiteral("pdf"))});
+               SuggestedFileName(Q(m_saved.Name), QStringLiteral("pdf"))});
     if (path.isEmpty())
         return;
     QString reason;
@@ -150,15 +149,12 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 frmFinancialAstrologySave::frmFinancialAstrologySave(ToolHost& host,
                                                      const FinancialReading& reading)
     : ReportWindow(host, ReadingKind::Financial, QStringLiteral("frmFinancialAstrologySave"),
-                   QStringLiteral("Label61"), Q(ForumBannerText()), FinancialFileKind(),
-                   ComposeReport(FinancialReportEntries(reading)),
-                   {reading.Name, reading.Month, std::to_string(reading.Day),
-                    std::to_string(reading.Year)}) {}
+                   QStringLiteral("Label61"), Q(ForumBannerText()),
+                   ComposeReport(FinancialReportEntries(reading)), reading.Birth) {}
 
 frmCareerAstrologySave::frmCareerAstrologySave(ToolHost& host, const CareerReading& reading)
     : ReportWindow(host, ReadingKind::Career, QStringLiteral("frmCareerAstrologySave"),
-                   QStringLiteral("Label14"), Q(CareerForumBannerText()), CareerFileKind(),
-                   ComposeReport(CareerReportEntries(reading)),
-                   {reading.Name, reading.Month, reading.Day, reading.Year}) {}
+                   QStringLiteral("Label14"), Q(CareerForumBannerText()),
+                   ComposeReport(CareerReportEntries(reading)), reading.Birth) {}
 
 } // namespace orbika

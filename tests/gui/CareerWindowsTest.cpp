@@ -32,10 +32,7 @@ TEST_F(CareerWindows, ProceedShowsTheProfileAndKeepsTheNameAsTyped) {
     ToolWindow* result = proceed("  Bob  ", 5, "July", 1960);
     ASSERT_NE(result, nullptr);
     const CareerReading& reading = main->readings().career;
-    EXPECT_EQ(reading.Name, "  Bob  ");
-    EXPECT_EQ(reading.Day, "5");
-    EXPECT_EQ(reading.Month, "July");
-    EXPECT_EQ(reading.Year, "1960");
+    EXPECT_EQ(reading.Birth, (BirthData{"  Bob  ", 5, 7, 1960}));
     EXPECT_EQ(reading.Sign, "Cancer");
 
     EXPECT_TRUE(result->isVisible());
@@ -94,7 +91,8 @@ TEST_F(CareerWindows, BackProceedAndExitFollowTheWindowModel) {
 TEST_F(CareerWindows, AnUnknownSignWritesNothingIntoTheResultWindow) {
     auto* entry = qobject_cast<frmCareerAstrologyMain*>(openTool(1));
     ASSERT_NE(entry, nullptr);
-    entry->DisplayCareerProfile("aries");
+    main->readings().career = MakeCareerReading({"Ada", 5, 0, 2000}); // no month, no sign
+    entry->DisplayCareerProfile();
     ToolWindow* result = toolWindow("frmCareerAstrologyDisplay");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(label(result, "lblSunSign_0"), "Your Sun Sign");

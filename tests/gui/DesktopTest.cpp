@@ -73,7 +73,7 @@ TEST_F(Desktop, ASavedReadingOpensInItsToolAsOpenWouldOpenIt) {
     main->openSavedReading(Fixture("career-blanks.cwc"));
     EXPECT_EQ(toolWindow("frmFinancialAstrologyDisplay"), nullptr) << "one tool at a time";
     EXPECT_NE(toolWindow("frmCareerAstrologyDisplay"), nullptr);
-    EXPECT_EQ(main->readings().career.Name, "  Bob  ");
+    EXPECT_EQ(main->readings().career.Birth.Name, "  Bob  ");
 }
 
 TEST_F(Desktop, ARefusedFileGivesOpensMessageAndNothingElse) {
