@@ -14,14 +14,12 @@ namespace orbika {
 namespace {
 
 using EntryFactory = ToolWindow* (*)(ToolHost&, ReadingKind);
-using FileOpener = void (*)(ToolWindow&, const QString&);
 
 // The windows' side of the tool table: how each set of windows is made. Every planet-sign tool
 // uses the one planet set, configured by its row.
 struct WindowSetEntry {
     WindowSet set;
     EntryFactory createEntry;
-    FileOpener openFile = nullptr;
 };
 
 template <typename Window> ToolWindow* Create(ToolHost& host, ReadingKind) {
@@ -32,14 +30,9 @@ ToolWindow* CreatePlanet(ToolHost& host, ReadingKind kind) {
     return new PlanetSignEntryWindow(host, ToolOf(kind));
 }
 
-template <typename Window> void OpenFile(ToolWindow& entry, const QString& path) {
-    static_cast<Window&>(entry).openSavedFile(path);
-}
-
 constexpr std::array<WindowSetEntry, std::size_t(WindowSet::Count_)> kWindowSets = {{
-    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>,
-     &OpenFile<frmFinancialAstrologyMain>},
-    {WindowSet::Career, &Create<frmCareerAstrologyMain>, &OpenFile<frmCareerAstrologyMain>},
+    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>},
+    {WindowSet::Career, &Create<frmCareerAstrologyMain>},
     {WindowSet::PlanetSign, &CreatePlanet},
 }};
 
@@ -68,8 +61,8 @@ std::optional<ReadingKind> ToolOfSavedReading(const QString& path) {
 }
 
 void OpenSavedReading(ToolWindow& entry, const QString& path) {
-    if (const FileOpener open = EntryOf(entry.kind()).openFile)
-        open(entry, path);
+    if (auto* reading = qobject_cast<ReadingEntryWindow*>(&entry))
+        reading->openSavedFile(path);
 }
 
 } // namespace orbika

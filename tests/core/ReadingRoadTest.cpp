@@ -6,6 +6,7 @@
 #include "financial/modFinancialAstrology.h"
 #include "reports/modSavedReading.h"
 #include "reports/modSavedReadingFiles.h"
+#include "tools/ReadingState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,6 +57,20 @@ TEST(ReadingFromBirthData, AMonthThatIsNoMonthGivesNoSignAndNoProfile) {
     EXPECT_EQ(financial.Sign, "");
     EXPECT_EQ(financial.Financial, FinancialProfile{});
     EXPECT_FALSE(MakeCareerReading({"Ada", 5, 0, 2000}).Profile.has_value());
+}
+
+TEST(ReadingFromBirthData, EachToolKeepsOnlyItsOwnReading) {
+    const BirthData ada{"  Ada  ", 5, 3, 2000};
+    ReadingState state;
+    MakeReading(state, ReadingKind::Financial, ada);
+    EXPECT_EQ(state.financial.Birth.Name, "Ada");
+    EXPECT_EQ(state.career.Sign, "") << "the Career reading is untouched";
+    MakeReading(state, ReadingKind::Career, {"Bob", 5, 7, 1960});
+    EXPECT_EQ(state.career.Sign, "Cancer");
+    EXPECT_EQ(state.financial.Sign, "Pisces");
+    MakeReading(state, ReadingKind::PowerSign, ada);
+    EXPECT_EQ(state.career.Birth.Name, "Bob") << "a planet-sign tool keeps no reading";
+    EXPECT_EQ(state.financial.Birth.Name, "Ada");
 }
 
 std::string File(const SavedReadingLines& lines) {

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "birth/modBirthData.h"
+#include "career/frmCareerAstrologyDisplay.h"
 #include "career/frmCareerAstrologyMain.h"
 #include "career/modCareerAstrology.h"
 
@@ -92,9 +93,9 @@ TEST_F(CareerWindows, AnUnknownSignWritesNothingIntoTheResultWindow) {
     auto* entry = qobject_cast<frmCareerAstrologyMain*>(openTool(1));
     ASSERT_NE(entry, nullptr);
     main->readings().career = MakeCareerReading({"Ada", 5, 0, 2000}); // no month, no sign
-    entry->DisplayCareerProfile();
-    ToolWindow* result = toolWindow("frmCareerAstrologyDisplay");
+    auto* result = qobject_cast<frmCareerAstrologyDisplay*>(entry->ensureResultWindow());
     ASSERT_NE(result, nullptr);
+    result->DisplayCareerProfile(main->readings().career);
     EXPECT_EQ(label(result, "lblSunSign_0"), "Your Sun Sign");
     EXPECT_EQ(label(result, "lblDisplay_1"), "-");
 }
