@@ -28,14 +28,14 @@ ReadingEntryWindow::ReadingEntryWindow(ToolHost& host, ReadingKind kind, const Q
     const YearRange years = YearsOf(tool);
     m_entry = new BirthEntryControls(page, host.platform(), years.first, years.last,
                                      BirthEntryControls::Arrangement::MonthDayYear);
-    m_proceed = MakeButton(page, "cmdProceed", tr("&Get My %1 Reading").arg(Q(tool.caption)));
+    m_proceed = MakeButton(page, "cmdProceed", tr("&Get My %1 Reading").arg(Q(tool.caption)), this,
+                           &ReadingEntryWindow::cmdProceed_Click);
     m_proceed->setDefault(true);
-    connect(m_proceed, &QPushButton::clicked, this, &ReadingEntryWindow::cmdProceed_Click);
     // Enter in the name box asks for the reading, as the button does.
     connect(m_entry->txtName(), &QLineEdit::returnPressed, m_proceed, &QPushButton::click);
 
-    m_open = MakeButton(page, "cmdOpen", tr("&Open Previously Saved Reading"));
-    connect(m_open, &QPushButton::clicked, this, &ReadingEntryWindow::cmdOpen_Click);
+    m_open = MakeButton(page, "cmdOpen", tr("&Open Previously Saved Reading"), this,
+                        &ReadingEntryWindow::cmdOpen_Click);
     addKey(QKeySequence::Open, m_open);
 }
 
@@ -101,12 +101,12 @@ ReadingResultWindow::ReadingResultWindow(ToolHost& host, ReadingKind kind,
 QHBoxLayout* ReadingResultWindow::finishLayout(const QString& bannerName,
                                                const QString& bannerText) {
     QWidget* page = body();
-    auto* print = MakeButton(page, "cmdPrint", tr("&Print"));
-    auto* back = MakeButton(page, "cmdBack", tr("&Back"));
-    auto* exit = MakeButton(page, "cmdExit", tr("E&xit"));
-    connect(print, &QPushButton::clicked, this, &ReadingResultWindow::cmdPrint_Click);
-    connect(back, &QPushButton::clicked, this, &ReadingResultWindow::cmdBack_Click);
-    connect(exit, &QPushButton::clicked, this, &ReadingResultWindow::cmdExit_Click);
+    auto* print =
+        MakeButton(page, "cmdPrint", tr("&Print"), this, &ReadingResultWindow::cmdPrint_Click);
+    auto* back =
+        MakeButton(page, "cmdBack", tr("&Back"), this, &ReadingResultWindow::cmdBack_Click);
+    auto* exit =
+        MakeButton(page, "cmdExit", tr("E&xit"), this, &ReadingResultWindow::cmdExit_Click);
     addKey(QKeySequence::Print, print);
     // The banner shares the buttons' row: a line less, so that the result fits a 768-pixel-high
     // screen.

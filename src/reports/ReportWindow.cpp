@@ -59,12 +59,10 @@ ReportWindow::ReportWindow(ToolHost& host, ReadingKind kind, const QString& obje
     EmptyClipboardOnUse(m_rtb, host.platform());
     InstallLinkHandler(m_rtb, host.platform());
 
-    auto* save = MakeButton(page, "cmdSave", tr("&Save"));
-    auto* savePdf = MakeButton(page, "cmdSavePdf", tr("Save as P&DF"));
-    auto* print = MakeButton(page, "cmdPrint", tr("&Print"));
-    connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    connect(savePdf, &QPushButton::clicked, this, &ReportWindow::cmdSavePdf_Click);
-    connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
+    auto* save = MakeButton(page, "cmdSave", tr("&Save"), this, &ReportWindow::cmdSave_Click);
+    auto* savePdf =
+        MakeButton(page, "cmdSavePdf", tr("Save as P&DF"), this, &ReportWindow::cmdSavePdf_Click);
+    auto* print = MakeButton(page, "cmdPrint", tr("&Print"), this, &ReportWindow::cmdPrint_Click);
     QHBoxLayout* buttons = ButtonRow({save, savePdf, print});
     addKey(QKeySequence::Save, save);
     addKey(QKeySequence::Print, print);
