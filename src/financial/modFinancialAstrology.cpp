@@ -87,17 +87,26 @@ std::string_view RatingSentence(int attribute, int rating) {
 
 } // namespace modFinancialAstrology
 
+std::array<ProfileAttribute, 12>
+RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+                std::int16_t (*rating)(int sign, int attribute),
+                std::string_view (*sentence)(int attribute, int rating)) {
+    std::array<ProfileAttribute, 12> attributes;
+    for (int a = 0; a < 12; ++a) {
+        attributes[std::size_t(a)] = {std::string(labels[std::size_t(a)]),
+                                      std::string(sentence(a, rating(sign, a)))};
+    }
+    return attributes;
+}
+
 void Financial_Profile(std::string_view sign, FinancialProfile& profile) {
     const auto index = SignIndex(sign);
     if (!index)
         return;
     profile.Text = content::kFinancialTexts[std::size_t(*index)];
-    for (int a = 0; a < 12; ++a) {
-        ProfileAttribute& attribute = profile.Attributes[std::size_t(a)];
-        attribute.Label = modFinancialAstrology::kAttributeLabels[std::size_t(a)];
-        attribute.Sentence =
-            modFinancialAstrology::RatingSentence(a, modFinancialAstrology::Rating(*index, a));
-    }
+    profile.Attributes =
+        RatedAttributes(*index, modFinancialAstrology::kAttributeLabels,
+                        modFinancialAstrology::Rating, modFinancialAstrology::RatingSentence);
 }
 
 FinancialReading MakeFinancialReading(BirthData birth) {

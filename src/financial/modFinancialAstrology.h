@@ -18,6 +18,12 @@ struct ProfileAttribute {
     bool operator==(const ProfileAttribute&) const = default;
 };
 
+// The twelve rated rows of sign s's profile: label a with the sentence its rating picks.
+std::array<ProfileAttribute, 12>
+RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+                std::int16_t (*rating)(int sign, int attribute),
+                std::string_view (*sentence)(int attribute, int rating));
+
 struct FinancialProfile {
     std::string Text;
     std::array<ProfileAttribute, 12> Attributes;
