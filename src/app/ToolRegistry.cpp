@@ -3,7 +3,7 @@
 #include "career/frmCareerAstrologyMain.h"
 #include "financial/frmFinancialAstrologyMain.h"
 #include "planets/PlanetSignWindows.h"
-#include "platform/FileNames.h"
+#include "platform/Text.h"
 #include "reports/modSavedReadingFiles.h"
 #include "tools/Tools.h"
 
@@ -57,7 +57,7 @@ ToolWindow* CreateEntryWindow(ReadingKind kind, ToolHost& host) {
 }
 
 std::optional<ReadingKind> ToolOfSavedReading(const QString& path) {
-    return ToolOfSavedFile(LocalPath(path).string());
+    return ToolOfSavedFile(U8(path));
 }
 
 void OpenSavedReading(ToolWindow& entry, const QString& path) {

@@ -47,10 +47,12 @@ OpenedFile AcceptSavedReading(ReadingKind kind, std::string_view fileName, std::
 }
 
 OpenedFile OpenSavedReading(ReadingKind kind, const std::filesystem::path& path) {
-    const std::string name = path.string();
+    // The name as UTF-8, which every system's path converts to without loss.
+    const std::u8string utf8 = path.u8string();
+    const std::string_view name(reinterpret_cast<const char*>(utf8.data()), utf8.size());
     if (!HasExtensionOf(kind, name))
         return {};
-    const ReadOutcome read = ReadRegularFile(name, kMaxSavedFileRead);
+    const ReadOutcome read = ReadRegularFile(path.string(), kMaxSavedFileRead);
     if (!read.error.empty())
         return {OpenVerdict::Unreadable, read.error, {}, {}};
     return AcceptSavedReading(kind, name, read.bytes);
