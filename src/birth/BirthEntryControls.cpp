@@ -176,6 +176,10 @@ QString BirthEntryControls::monthText() const {
 QString BirthEntryControls::yearText() const {
     return m_cboYear->currentText();
 }
+BirthData BirthEntryControls::birthData() const {
+    return {U8(nameText()), m_cboDate->currentIndex() + 1, m_cboMonth->currentIndex() + 1,
+            yearText().toInt()};
+}
 
 namespace {
 

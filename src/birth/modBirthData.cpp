@@ -221,4 +221,22 @@ bool IsListedDate(std::string_view day, std::string_view month, std::string_view
            *yearNumber >= firstYear && *yearNumber <= lastYear;
 }
 
+std::string_view MonthName(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[std::size_t(month - 1)] : std::string_view();
+}
+
+BirthEntries EntriesOf(const BirthData& birth) {
+    return {birth.Name, std::string(MonthName(birth.Month)), std::to_string(birth.Day),
+            std::to_string(birth.Year)};
+}
+
+std::optional<BirthData> BirthDataOf(const BirthEntries& entries) {
+    const auto month = MonthNumber(entries.month);
+    const auto day = ListNumber(entries.day);
+    const auto year = ListNumber(entries.year);
+    if (!month || !day || !year)
+        return std::nullopt;
+    return BirthData{entries.name, *day, *month, *year};
+}
+
 } // namespace orbika

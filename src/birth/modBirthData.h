@@ -39,6 +39,25 @@ struct BirthEntries {
     std::string year;
 };
 
+// A reading's birth data: the name, the day, the month (1 is January) and the year. How the name
+// is kept (trimmed or as typed) is the reading's rule.
+struct BirthData {
+    std::string Name;
+    int Day = 0;
+    int Month = 0;
+    int Year = 0;
+
+    bool operator==(const BirthData&) const = default;
+};
+
+// "January" for 1 .. "December" for 12; empty for anything else.
+std::string_view MonthName(int month);
+
+// The entries as the lists show them ("5", "March", "2000"), and back: nothing when a date entry
+// is not written as the lists write it.
+BirthEntries EntriesOf(const BirthData& birth);
+std::optional<BirthData> BirthDataOf(const BirthEntries& entries);
+
 // The entry windows differ only in how they treat a blank name.
 enum class NameRule {
     Financial,  // blank after trimming: error icon

@@ -91,13 +91,18 @@ std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign) {
     CareerProfile profile;
     profile.Sign = kSignNames[std::size_t(*index)];
     profile.Text = content::kCareerTexts[std::size_t(*index)];
-    for (int a = 0; a < 12; ++a) {
-        ProfileAttribute& attribute = profile.Attributes[std::size_t(a)];
-        attribute.Label = modCareerAstrology::kAttributeLabels[std::size_t(a)];
-        attribute.Sentence =
-            modCareerAstrology::RatingSentence(a, modCareerAstrology::Rating(*index, a));
-    }
+    profile.Attributes =
+        RatedAttributes(*index, modCareerAstrology::kAttributeLabels, modCareerAstrology::Rating,
+                        modCareerAstrology::RatingSentence);
     return profile;
+}
+
+CareerReading MakeCareerReading(BirthData birth) {
+    CareerReading reading;
+    reading.Birth = std::move(birth);
+    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
+    reading.Profile = LookUpCareerProfile(reading.Sign);
+    return reading;
 }
 
 } // namespace orbika

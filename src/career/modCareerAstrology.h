@@ -17,13 +17,12 @@ struct CareerProfile {
     std::array<ProfileAttribute, 12> Attributes;
 };
 
-// The current Career reading: every field exactly as the entry window's controls show it.
+// A Career reading: made from birth data by MakeCareerReading, held by the main window as the
+// tool's current reading.
 struct CareerReading {
-    std::string Name; // blanks included
-    std::string Day;
-    std::string Month;
-    std::string Year;
+    BirthData Birth; // the name exactly as typed, blanks included
     std::string Sign;
+    std::optional<CareerProfile> Profile; // the sign's; none for a sign that is no sign
 };
 
 namespace modCareerAstrology {
@@ -40,5 +39,8 @@ std::string_view RatingSentence(int attribute, int rating);
 
 // The sign's career profile; nothing for a text that is none of the twelve sign names.
 std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign);
+
+// The reading of that birth data: the name as typed, the sun sign and its career profile.
+CareerReading MakeCareerReading(BirthData birth);
 
 } // namespace orbika

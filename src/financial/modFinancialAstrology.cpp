@@ -1,6 +1,7 @@
 #include "modFinancialAstrology.h"
 
 #include "birth/modBirthData.h"
+#include "birth/modSunSignProfile.h"
 #include "content/FinancialTexts.h"
 
 namespace orbika {
@@ -86,17 +87,36 @@ std::string_view RatingSentence(int attribute, int rating) {
 
 } // namespace modFinancialAstrology
 
+std::array<ProfileAttribute, 12>
+RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+                std::int16_t (*rating)(int sign, int attribute),
+                std::string_view (*sentence)(int attribute, int rating)) {
+    std::array<ProfileAttribute, 12> attributes;
+    for (int a = 0; a < 12; ++a) {
+        attributes[std::size_t(a)] = {std::string(labels[std::size_t(a)]),
+                                      std::string(sentence(a, rating(sign, a)))};
+    }
+    return attributes;
+}
+
 void Financial_Profile(std::string_view sign, FinancialProfile& profile) {
     const auto index = SignIndex(sign);
     if (!index)
         return;
     profile.Text = content::kFinancialTexts[std::size_t(*index)];
-    for (int a = 0; a < 12; ++a) {
-        ProfileAttribute& attribute = profile.Attributes[std::size_t(a)];
-        attribute.Label = modFinancialAstrology::kAttributeLabels[std::size_t(a)];
-        attribute.Sentence =
-            modFinancialAstrology::RatingSentence(a, modFinancialAstrology::Rating(*index, a));
-    }
+    profile.Attributes =
+        RatedAttributes(*index, modFinancialAstrology::kAttributeLabels,
+                        modFinancialAstrology::Rating, modFinancialAstrology::RatingSentence);
+}
+
+FinancialReading MakeFinancialReading(BirthData birth) {
+    FinancialReading reading;
+    birth.Name = std::string(TrimBlanks(birth.Name));
+    reading.Birth = std::move(birth);
+    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
+    StarSignDescription(reading.Sign, reading.SunSign);
+    Financial_Profile(reading.Sign, reading.Financial);
+    return reading;
 }
 
 } // namespace orbika

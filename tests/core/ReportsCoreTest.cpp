@@ -181,14 +181,7 @@ TEST(CodePage, EveryByteSurvivesTheRoundTripAndTheHighControlsMapToTheirCharacte
 }
 
 TEST(FinancialReport, HasItsTwentySixEntriesWithTheDesignedValues) {
-    FinancialReading reading;
-    reading.Name = "Ada King";
-    reading.Day = 5;
-    reading.Month = "March";
-    reading.Year = 2000;
-    reading.Sign = "Pisces";
-    StarSignDescription("Pisces", reading.SunSign);
-    Financial_Profile("Pisces", reading.Financial);
+    const FinancialReading reading = MakeFinancialReading({"Ada King", 5, 3, 2000});
     const auto entries = FinancialReportEntries(reading);
     ASSERT_EQ(entries.size(), 26u);
     EXPECT_EQ(entries[0].label, "Name: ");
@@ -210,11 +203,11 @@ TEST(FinancialReport, HasItsTwentySixEntriesWithTheDesignedValues) {
 }
 
 TEST(CareerReport, HasItsSixteenEntriesFromTheReadingAndItsSignsProfile) {
-    CareerReading reading{" Bob ", "05", "July", "1960", "Cancer"};
+    const CareerReading reading = MakeCareerReading({" Bob ", 5, 7, 1960});
     const auto entries = CareerReportEntries(reading);
     ASSERT_EQ(entries.size(), 16u);
     EXPECT_EQ(entries[0].value, " Bob ");
-    EXPECT_EQ(entries[1].value, "July 05, 1960");
+    EXPECT_EQ(entries[1].value, "July 5, 1960");
     EXPECT_EQ(entries[2].label, "Your Sun Sign: ");
     EXPECT_EQ(entries[2].value, "Cancer");
     EXPECT_EQ(entries[3].label, "Your Career Profile: ");

@@ -63,7 +63,7 @@ TEST_F(SavedFiles, FinancialReadingComesBackFromItsFile) {
     ToolWindow* result = toolWindow("frmFinancialAstrologyDisplay");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(find<QLabel>("lblStarSign", result)->text(), "Pisces");
-    EXPECT_EQ(main->readings().financial.Year, 2000);
+    EXPECT_EQ(main->readings().financial.Birth.Year, 2000);
 }
 
 TEST_F(SavedFiles, CareerReadingKeepsTheBlanksAroundTheName) {
@@ -126,7 +126,7 @@ TEST_F(SavedFiles, FilesThatCannotBeReadBackAreRefusedAndChangeNothing) {
 TEST_F(SavedFiles, CrOnlyEndingsOpen) {
     openFrom(0, Fixture("cr-only-endings.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(main->readings().financial.Name, "Grace");
+    EXPECT_EQ(main->readings().financial.Birth.Name, "Grace");
     EXPECT_EQ(main->readings().financial.Sign, "Leo");
 }
 
@@ -204,7 +204,7 @@ TEST_F(SavedFiles, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
     }
     openFrom(0, files.qpath("link.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(main->readings().financial.Name, "Ada");
+    EXPECT_EQ(main->readings().financial.Birth.Name, "Ada");
 
     ToolWindow* report = openReport(0, "Grace", 3, "June", 1971);
     auto save = [&](const char* name) {

@@ -1,15 +1,18 @@
 #include "GuiFixture.h"
 
 #include "app/StartApplication.h"
+#include "app/WelcomePanel.h"
 #include "birth/modBirthData.h"
 #include "links/PageAddresses.h"
 #include "platform/Text.h"
+#include "tools/Tools.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 namespace orbika::test {
 namespace {
@@ -96,6 +99,26 @@ TEST_F(ShellTest, ToolCaptionsOpenToolsAndTheOthersDoNothing) {
     }
     clickLabel(find<QLabel>("lblCaption_6"));
     EXPECT_EQ(loadedToolWindows(), QStringList({"frmZodiacCommunicationSignMain"}));
+}
+
+TEST_F(ShellTest, TheWelcomePanelSaysWhichToolWasAskedFor) {
+    auto* panel = main->findChild<WelcomePanel*>("picMain");
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy asked(panel, &WelcomePanel::toolAsked);
+    for (const Tool& tool : Tools()) {
+        SCOPED_TRACE(tool.caption);
+        QLabel* caption = nullptr;
+        for (QLabel* label : panel->findChildren<QLabel*>()) {
+            if (label->text() == Q(tool.caption))
+                caption = label;
+        }
+        clickLabel(caption);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.takeFirst().at(0).value<ReadingKind>(), tool.kind);
+        ASSERT_EQ(main->toolWindows().size(), 1);
+        EXPECT_EQ(main->toolWindows().first()->kind(), tool.kind);
+        main->closeAllToolWindows();
+    }
 }
 
 TEST_F(ShellTest, HoveredToolCaptionsStayUnderlinedUntilTheMouseCrossesThePanel) {

@@ -114,7 +114,7 @@ TEST(SingleInstance, AFileGivenToASecondStartOpensInTheFirst) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.readings().financial.Sign == "Pisces"; }));
-    EXPECT_EQ(window.readings().financial.Name, "Ada King");
+    EXPECT_EQ(window.readings().financial.Birth.Name, "Ada King");
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
