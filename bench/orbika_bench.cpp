@@ -6,6 +6,7 @@
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
 #include "career/frmCareerAstrologyMain.h"
+#include "financial/frmFinancialAstrologyDisplay.h"
 #include "financial/frmFinancialAstrologyMain.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/ReportWindow.h"

@@ -71,7 +71,8 @@ std::optional<std::filesystem::path> SavedFilePath(ReadingKind kind,
     if (base.find('.') != std::string::npos)
         return path;
     std::filesystem::path withExtension = path;
-    withExtension += "." + std::string(ToolOf(kind).savedFile);
+    withExtension += ".";
+    withExtension += ToolOf(kind).savedFile;
     return withExtension;
 }
 
