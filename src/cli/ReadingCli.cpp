@@ -411,13 +411,18 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 
 // The name as the command line gives it: UTF-8 text no longer than a name box holds.
 void CheckName(const std::string& name) {
-    const auto length = Utf8Length(name);
-    if (!length)
+    if (!Utf8Length(name))
         throw Refusal{"The name is not valid UTF-8 text; check the terminal's character set."};
-    if (*length > std::size_t(kMaxNameLength)) {
-        throw Refusal{"The name has " + std::to_string(*length) +
+    // Characters as a person sees them: an accent typed as a mark of its own adds none.
+    const std::size_t length = NameLength(name);
+    if (length > std::size_t(kMaxNameLength)) {
+        throw Refusal{"The name has " + std::to_string(length) +
                       " characters; a name may have at most " + std::to_string(kMaxNameLength) +
                       "."};
+    }
+    if (name.size() > kMaxNameBytes) {
+        throw Refusal{"The name takes " + std::to_string(name.size()) +
+                      " bytes; a name may take at most " + std::to_string(kMaxNameBytes) + "."};
     }
 }
 
@@ -458,11 +463,8 @@ int SaveFile(const Kind& kind, BirthInput input, const std::string& path) {
     const auto file = SavedFilePath(kind.kind, path);
     if (!file)
         throw Refusal{"\"" + Visible(path) + "\" is not a file name."};
-    const SavedReadingContent content = SaveReadingContent(
+    const std::string content = SaveReadingContent(
         kind.windows == WindowSet::Financial ? MakeFinancialReading(input).Birth : input);
-    if (!content.unsavable.empty())
-        throw Refusal{"The name contains characters that a saved reading cannot hold: " +
-                      Visible(content.unsavable) + "."};
 
     const std::string target = file->string();
     auto failure = [&](const std::string& reason) {
@@ -472,7 +474,7 @@ int SaveFile(const Kind& kind, BirthInput input, const std::string& path) {
     const SaveTarget checked = CheckSaveTarget(target);
     if (!checked.error.empty())
         throw failure(checked.error);
-    if (const std::string error = WriteFileAtomically(checked, content.bytes); !error.empty())
+    if (const std::string error = WriteFileAtomically(checked, content); !error.empty())
         throw failure(error);
     return kExitOk;
 }

@@ -72,17 +72,8 @@ bool SaveReading(Platform& platform, QWidget* window, ReadingKind kind, const Bi
         return false;
     }
 
-    const SavedReadingContent content = SaveReadingContent(birth);
-    if (!content.unsavable.empty()) {
-        const QString question = QObject::tr("The name contains characters that a saved reading "
-                                             "cannot hold: %1. Save the reading without them?")
-                                     .arg(Q(content.unsavable));
-        if (ShowMessage(platform, window, U8(question), MessageIcon::Warning,
-                        MessageButtons::YesNo) != MessageResult::Yes)
-            return false;
-    }
-
-    if (const std::string error = WriteFileAtomically(target, content.bytes); !error.empty()) {
+    if (const std::string error = WriteFileAtomically(target, SaveReadingContent(birth));
+        !error.empty()) {
         ReportSaveFailure(platform, window, path, Q(error));
         return false;
     }

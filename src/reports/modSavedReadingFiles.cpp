@@ -32,7 +32,7 @@ OpenedFile AcceptSavedReading(ReadingKind kind, std::string_view fileName, std::
     const ParsedSavedReading parsed = ParseSavedReading(bytes);
     if (parsed.overlong || parsed.lineCount < 4)
         return file;
-    BirthEntries entries{Windows1252ToUtf8(parsed.lines[0]), Windows1252ToUtf8(parsed.lines[1]),
+    BirthEntries entries{parsed.name, Windows1252ToUtf8(parsed.lines[1]),
                          Windows1252ToUtf8(parsed.lines[2]), Windows1252ToUtf8(parsed.lines[3])};
     const YearRange years = YearsOf(ToolOf(kind));
     if (!IsListedDate(entries.day, entries.month, entries.year, years.first, years.last))
@@ -58,11 +58,9 @@ OpenedFile OpenSavedReading(ReadingKind kind, const std::filesystem::path& path)
     return AcceptSavedReading(kind, name, read.bytes);
 }
 
-SavedReadingContent SaveReadingContent(const BirthData& birth) {
+std::string SaveReadingContent(const BirthData& birth) {
     const BirthEntries entries = EntriesOf(birth);
-    return {FormatSavedReading(
-                {Utf8ToWindows1252(entries.name), entries.month, entries.day, entries.year}),
-            UnsavableCharacters(entries.name)};
+    return FormatSavedReading(entries.name, {"", entries.month, entries.day, entries.year});
 }
 
 std::optional<std::filesystem::path> SavedFilePath(ReadingKind kind,

@@ -39,13 +39,9 @@ OpenedFile AcceptSavedReading(ReadingKind kind, std::string_view fileName, std::
 // file is read, never waited on: a pipe or a device is unreadable at once.
 OpenedFile OpenSavedReading(ReadingKind kind, const std::filesystem::path& path);
 
-struct SavedReadingContent {
-    std::string bytes;     // the file: name, month, day and year, scrambled, each ending in CR LF
-    std::string unsavable; // the name's characters the file cannot hold (left out), or empty
-};
-
-// What Save writes for a reading's birth data.
-SavedReadingContent SaveReadingContent(const BirthData& birth);
+// What Save writes for a reading's birth data: name, month, day and year, scrambled, each ending
+// in CR LF, and the exact name on a fifth line when the first cannot hold it.
+std::string SaveReadingContent(const BirthData& birth);
 
 // The path orbika-reading saves to: the tool's extension added to a file name without one.
 // Nothing for a path that names no file ("", ".", "..", a folder separator at the end).

@@ -203,36 +203,32 @@ TEST(SavedFileKind, IsTheToolWhoseExtensionEndsTheName) {
     EXPECT_EQ(ToolOfSavedFile(""), std::nullopt);
 }
 
-TEST(SavedFileContent, IsTheFourLinesAndNamesWhatTheFileCannotHold) {
+TEST(SavedFileContent, IsTheFourLinesAndComesBackAsItWent) {
     struct Case {
         const char* row;
         BirthData birth;
         SavedReadingLines lines;
-        std::string unsavable;
+        bool fifthLine; // the exact name, for a name the first line cannot hold
     };
     const Case cases[] = {
-        {"plain", {"Ada King", 5, 3, 2000}, {"Ada King", "March", "5", "2000"}, ""},
-        {"blanks kept as given", {"  Bob  ", 5, 7, 1960}, {"  Bob  ", "July", "5", "1960"}, ""},
+        {"plain", {"Ada King", 5, 3, 2000}, {"Ada King", "March", "5", "2000"}, false},
+        {"blanks kept as given", {"  Bob  ", 5, 7, 1960}, {"  Bob  ", "July", "5", "1960"}, false},
         {"a byte the shift keeps",
          {"\u00A9 Ada", 3, 6, 1971},
          {"\xA9 Ada", "June", "3", "1971"},
-         ""},
-        {"characters left out and named once",
-         {"Zo\u00eb \u00dcnal \u2713\u2713", 5, 3, 2000},
-         {"Zo nal ", "March", "5", "2000"},
-         "\u00eb, \u00dc, \u2713"},
+         false},
+        {"letters the shift cannot keep",
+         {"Zo\u00eb \u00dcnal \u2713", 5, 3, 2000},
+         {"Zoe Unal ?", "March", "5", "2000"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        const SavedReadingContent content = SaveReadingContent(c.birth);
-        EXPECT_EQ(ParseSavedReading(content.bytes).lines, c.lines);
-        EXPECT_EQ(content.unsavable, c.unsavable);
-        if (c.unsavable.empty()) {
-            EXPECT_EQ(content.bytes, FormatSavedReading(c.lines));
-            EXPECT_EQ(AcceptSavedReading(ReadingKind::Career, "x.cwc", content.bytes).birth,
-                      c.birth)
-                << "comes back as it went";
-        }
+        const std::string content = SaveReadingContent(c.birth);
+        EXPECT_EQ(ParseSavedReading(content).lines, c.lines);
+        EXPECT_EQ(content == FormatSavedReading(c.lines), !c.fifthLine);
+        EXPECT_EQ(AcceptSavedReading(ReadingKind::Career, "x.cwc", content).birth, c.birth)
+            << "comes back as it went";
     }
 }
 
