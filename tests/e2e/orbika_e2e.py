@@ -538,24 +538,60 @@ def measure_texts(window, where, faults):
     return len(texts)
 
 
+# A KDE colour scheme, read by Qt itself on a KDE desktop: near-black windows and a link colour
+# that must be lightened to read on them.
+KDE_DARK_SCHEME = """
+[Colors:Button]
+BackgroundNormal=49,46,46
+ForegroundNormal=239,239,239
+[Colors:Selection]
+BackgroundNormal=33,133,209
+ForegroundNormal=255,255,255
+[Colors:Tooltip]
+BackgroundNormal=34,32,32
+ForegroundNormal=239,239,239
+[Colors:View]
+BackgroundNormal=34,32,32
+ForegroundNormal=239,239,239
+ForegroundLink=33,133,209
+ForegroundVisited=155,89,182
+[Colors:Window]
+BackgroundNormal=34,32,32
+ForegroundNormal=239,239,239
+"""
+
+
+def dark_palettes():
+    """Two dark palettes a desktop user gets: Qt's GTK theme with GTK's dark Adwaita (GTK's own
+    accessibility bridge kept out, or the program would stand on the bus twice), and a KDE
+    colour scheme."""
+    kde_config = os.path.join(SCRATCH, "kde-config")
+    os.makedirs(kde_config, exist_ok=True)
+    with open(os.path.join(kde_config, "kdeglobals"), "w") as scheme:
+        scheme.write(KDE_DARK_SCHEME)
+    return {"gtk": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark",
+                    "NO_AT_BRIDGE": "1"},
+            "kde": {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5",
+                    "XDG_CONFIG_HOME": kde_config}}
+
+
 def scenario_dark_palette_contrast():
-    # Qt's GTK theme with GTK's dark Adwaita: the dark palette a desktop user gets. GTK's own
-    # accessibility bridge is kept out, or the program would stand on the bus twice.
-    dark = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark", "NO_AT_BRIDGE": "1"}
     faults = []
-    with Orbika(env=dark) as app:
-        measured = measure_texts(app.main, "dark-main-window", faults)
-        app.tab_to("Financial Astrology")
-        press("Return")
-        enter_birth_data(app, "Ada King", "1965-06-10")
-        press("alt+g")
-        app.wait_texts("the Financial result", ["Gemini"])
-        result = frame_of(find(app.main, named("push button", "Print")))
-        measured += measure_texts(result, "dark-financial-result", faults)
-        press("ctrl+p")
-        report = frame_of(wait_for("the report", lambda: report_box(app)))
-        measured += measure_texts(report, "dark-financial-report", faults)
-    check(not faults, "%d of %d texts read poorly on the dark palette:\n  %s"
+    measured = 0
+    for palette, env in dark_palettes().items():
+        with Orbika(env=env, log="orbika-" + palette) as app:
+            measured += measure_texts(app.main, palette + "-main-window", faults)
+            app.tab_to("Financial Astrology")
+            press("Return")
+            enter_birth_data(app, "Ada King", "1965-06-10")
+            press("alt+g")
+            app.wait_texts("the Financial result", ["Gemini"])
+            result = frame_of(find(app.main, named("push button", "Print")))
+            measured += measure_texts(result, palette + "-financial-result", faults)
+            press("ctrl+p")
+            report = frame_of(wait_for("the report", lambda: report_box(app)))
+            measured += measure_texts(report, palette + "-financial-report", faults)
+    check(not faults, "%d of %d texts read poorly on a dark palette:\n  %s"
           % (len(faults), measured, "\n  ".join(faults)))
 
 
