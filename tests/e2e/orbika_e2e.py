@@ -14,6 +14,7 @@ Exits 1 when a scenario fails and 2 when something the suite needs is missing: i
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -69,8 +70,10 @@ def outer(argv):
     for program in argv[1:3]:
         if not os.access(program, os.X_OK):
             die("no program at " + program)
+    # Stopped from outside (a test timeout), it still takes its X server and files away.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("e2e: stopped"))
     scratch = tempfile.mkdtemp(prefix="orbika-e2e-")
-    server = None
+    server = session = None
     try:
         server, display = start_x_server(scratch)
         home = os.path.join(scratch, "home")
@@ -78,20 +81,28 @@ def outer(argv):
         os.makedirs(os.path.join(home, "Documents"))
         os.makedirs(os.path.join(home, ".config"))
         os.mkdir(runtime, 0o700)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "XDG_", "DBUS_", "GTK_", "AT_SPI"))}
+        env = {k: v for k, v in os.environ.items() if not k.startswith(
+            ("QT_", "XDG_", "DBUS_", "GTK_", "AT_SPI", "KDE_", "WAYLAND_"))}
+        # A configuration folder of its own: the first start there only notes the day of its
+        # update reminder, so no reminder ever stands in the way.
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime,
                    DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LC_ALL="C.UTF-8", ORBIKA_E2E_SCRATCH=scratch)
         inner = [sys.executable, os.path.abspath(__file__), "--inner"] + argv[1:]
-        return subprocess.run(["dbus-run-session", "--"] + inner, env=env,
-                              stdin=subprocess.DEVNULL).returncode
+        session = subprocess.Popen(["dbus-run-session", "--"] + inner, env=env,
+                                   stdin=subprocess.DEVNULL)
+        return session.wait()
     finally:
-        if server:
-            server.terminate()
-            server.wait()
+        for process in (session, server):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
 
