@@ -213,6 +213,14 @@ def named(role_name, text):
     return lambda node: role(node) == role_name and name(node) == text
 
 
+def place(node):
+    """Where a control stands: tells controls apart when their names change."""
+    if node is None:
+        return None
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return role(node), extents.x, extents.y, extents.width, extents.height
+
+
 def focused(root):
     """The control with the keyboard focus (a window around it may say it is focused too)."""
     found = find_all(root, lambda n: n.get_state_set().contains(Atspi.StateType.FOCUSED))
@@ -301,13 +309,20 @@ class Orbika:
         except Failure:
             raise Failure("%s: not all of %s in %s" % (what, wanted, shown_texts(self.main)))
 
+    def tab(self):
+        """Presses Tab and gives the control the focus has moved to."""
+        before = place(self.focus())
+        press("Tab")
+        return wait_for("the focus to move on Tab", lambda: place(self.focus()) != before and (
+            self.focus()), timeout=5)
+
     def tab_to(self, wanted, limit=40):
         """Tabs until the focus is on the control called wanted."""
+        node = self.focus()
         for _ in range(limit):
-            node = self.focus()
             if node is not None and name(node) == wanted:
                 return node
-            press("Tab")
+            node = self.tab()
         raise Failure("Tab never reached \"%s\"" % wanted)
 
 
@@ -329,9 +344,9 @@ def enter_birth_data(app, person, date):
     type_text(person)
     chosen = set()
     for _ in range(3):
-        press("Tab")
-        combo = wait_for("a date list to have the focus",
-                         lambda: app.focus() if role(app.focus()) == "combo box" else None)
+        combo = app.tab()
+        check(role(combo) == "combo box", "Tab led to %s \"%s\", not a date list"
+              % (role(combo), name(combo)))
         now = name(combo)
         kind = "month" if now in MONTHS else "year" if int(now) >= 100 else "day"
         wanted = {"day": day, "month": month - 1, "year": year}[kind]
@@ -402,8 +417,10 @@ def scenario_financial_by_keyboard():
             app.main, named("push button", "Back"))))
         wait_for("the entry window", lambda: find(app.main, named("push button",
                  "Open Previously Saved Reading")))
-        os.rename(saved, saved + ".moved")  # what is shown next must come from the file
-        os.rename(saved + ".moved", saved)
+        # Another month in the entry window: what Open shows must come from the file.
+        app.tab_to("June")
+        press("Down")
+        wait_for("July", lambda: name(app.focus()) == "July")
         press("ctrl+o")
         answer_file_dialog(app, saved)
         app.wait_texts("the reading opened from its file",
