@@ -31,7 +31,7 @@ def die(message):
 
 # --- Outer stage: an X server and a D-Bus session of our own -------------------------------
 
-NEEDED = ["Xvfb", "xdotool", "dbus-run-session", "import"]
+NEEDED = ["Xvfb", "xdotool", "dbus-run-session", "import", "convert"]
 
 
 def start_x_server(scratch):
