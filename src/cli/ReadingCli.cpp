@@ -4,6 +4,7 @@
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
+#include "content/Version.h"
 #include "financial/modFinancialAstrology.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/modReports.h"
@@ -62,7 +63,7 @@ const std::string& Usage() {
     return usage;
 }
 
-constexpr std::string_view kVersion = "orbika-reading 1.15\n";
+constexpr std::string_view kVersion = "orbika-reading " ORBIKA_VERSION "\n";
 
 // orbika-reading's kinds are the tools.
 using Kind = Tool;

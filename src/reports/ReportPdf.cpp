@@ -1,5 +1,6 @@
 #include "ReportPdf.h"
 
+#include "content/Version.h"
 #include "modSavedFileAccess.h"
 #include "platform/FileNames.h"
 #include "platform/Text.h"
@@ -25,7 +26,7 @@ bool WriteReportPdf(const QTextDocument& document, const QString& path, QString*
         // The same paged output as printing: the document laid out on the printer's page size.
         QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Orbika Finance Astrology report"));
-        writer.setCreator(QStringLiteral("Orbika Finance Astrology 1.15"));
+        writer.setCreator(QStringLiteral("Orbika Finance Astrology " ORBIKA_VERSION));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         document.print(&writer);

@@ -2,6 +2,7 @@
 #include "birth/modBirthData.h"
 #include "career/modCareerAstrology.h"
 #include "cli/ReadingCli.h"
+#include "content/Version.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/modReports.h"
 #include "tools/Tools.h"
@@ -122,7 +123,7 @@ TEST(ReadingCli, HelpAndVersionAnswerAsAnyUnixTool) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_EQ(help.out.rfind("Usage: orbika-reading", 0), 0u);
-    EXPECT_EQ(RunCli({"--version"}).out, "orbika-reading 1.15\n");
+    EXPECT_EQ(RunCli({"--version"}).out, "orbika-reading " ORBIKA_VERSION "\n");
 }
 
 TEST(ReadingCli, SavedReadingsRoundTrip) {
@@ -302,7 +303,7 @@ TEST(ReadingCli, TheManualAndTheCompletionNameEveryTool) {
         EXPECT_TRUE(file) << path;
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    const std::string manual = read(ORBIKA_PACKAGING "/man/orbika-reading.1");
+    const std::string manual = read(ORBIKA_PACKAGING "/man/orbika-reading.1.in");
     const std::string completion = read(ORBIKA_PACKAGING "/completion/orbika-reading");
     const auto kinds = completion.find("kinds=\"");
     ASSERT_NE(kinds, std::string::npos);

@@ -1,19 +1,23 @@
 #include "GuiFixture.h"
 
+#include "content/Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace orbika::test {
 namespace {
 
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished(20000))
+// What one of poppler's tools prints about a PDF.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000))
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class ReportPdf : public GuiTest {
@@ -52,9 +56,14 @@ TEST_F(ReportPdf, BothReportsAreWrittenAsPdfsHoldingTheirLines) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
-        const QString text = PdfText(path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
         for (const QString& line : c.lines)
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
+        EXPECT_TRUE(Poppler("pdfinfo", {path})
+                        .contains(QRegularExpression(
+                            "\\nCreator: +" +
+                            QRegularExpression::escape("Orbika Finance Astrology " ORBIKA_VERSION) +
+                            "\\n")));
     }
 }
 

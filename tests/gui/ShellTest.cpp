@@ -3,6 +3,7 @@
 #include "app/StartApplication.h"
 #include "app/WelcomePanel.h"
 #include "birth/modBirthData.h"
+#include "content/Version.h"
 #include "links/PageAddresses.h"
 #include "platform/Text.h"
 #include "tools/Tools.h"
@@ -24,7 +25,7 @@ QUrl Url(std::string_view address) {
 }
 
 TEST_F(ShellTest, MainWindowShowsItsToolsAndWelcomePanel) {
-    EXPECT_EQ(main->windowTitle(), "Orbika Finance Astrology v1.15");
+    EXPECT_EQ(main->windowTitle(), "Orbika Finance Astrology v" ORBIKA_VERSION);
     EXPECT_TRUE(welcomeVisible());
     const QStringList captions = {"Financial Astrology", "Career Astrology",
                                   "Zodiac Lucky Sign",   "Zodiac Communication Sign",
@@ -167,8 +168,9 @@ TEST_F(ShellTest, AboutBoxIsModalAndShowsTheSameFromEveryWindowWithAMenu) {
     QStringList aboutTexts;
     platform.onModal = [&](QDialog& about) {
         EXPECT_EQ(about.objectName(), "frmAbout");
-        EXPECT_EQ(about.windowTitle(), "Orbika Finance Astrology v1.15");
-        EXPECT_EQ(about.findChild<QLabel*>("Label2")->text(), "Orbika Finance Astrology v1.15");
+        EXPECT_EQ(about.windowTitle(), "Orbika Finance Astrology v" ORBIKA_VERSION);
+        EXPECT_EQ(about.findChild<QLabel*>("Label2")->text(),
+                  "Orbika Finance Astrology v" ORBIKA_VERSION);
         EXPECT_EQ(about.findChild<QLabel*>("lblHomePage")->text(),
                   "Click here to visit " + QString::fromUtf8(kHomePageAddress.data()));
         platform.openedUrls.clear();
