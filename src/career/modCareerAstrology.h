@@ -27,9 +27,7 @@ struct CareerReading {
 
 namespace modCareerAstrology {
 
-inline constexpr std::array<std::string_view, 12> kAttributeLabels = {
-    "Motivation", "Logic",           "Shrewdness",  "Friendliness", "Originality", "Determination",
-    "Instincts",  "Inquisitiveness", "Consistency", "Energy Level", "Finance",     "Planning"};
+inline const content::AttributeTexts& kAttributeLabels = content::kCareerAttributeLabels;
 
 std::int16_t Rating(int sign, int attribute);
 // 1 and 2 pick their own sentence, anything else the third.
