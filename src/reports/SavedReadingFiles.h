@@ -17,9 +17,8 @@ class Platform;
 inline constexpr const char* kMsgCheckFile = "Please Check The File.";
 
 // Asks where to save and writes the birth data. Cancelling is silent; a read-only file, anything
-// that is not a regular file and a name that is no file name are refused; a name with characters
-// the file cannot hold is saved only if the user agrees; a failed write says why and leaves any
-// existing file as it was. True when the file was written.
+// that is not a regular file and a name that is no file name are refused; a failed write says
+// why and leaves any existing file as it was. True when the file was written.
 bool SaveReading(Platform& platform, QWidget* window, ReadingKind kind, const BirthData& birth);
 
 // Asks for a file of the tool's kind and returns its four entries, or shows "Please Check The
