@@ -484,9 +484,13 @@ int OpenFile(const std::string& path, const Options& options, std::ostream& out)
                         options, out);
 }
 
-// The last part of a path, after its last folder separator.
+// The last part of a path, after its last folder separator (either one on Windows).
 std::string_view BaseName(std::string_view path) {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("/\\");
+#else
     const auto slash = path.rfind('/');
+#endif
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 

@@ -20,8 +20,14 @@ QString Describe(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// The path as the core takes it: the system's bytes on Unix, UTF-8 on Windows (whose 8-bit
+// code page cannot hold every name).
 std::string LocalPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
     return QFile::encodeName(path).toStdString();
+#endif
 }
 
 void ReportSaveFailure(Platform& platform, QWidget* window, const QString& path,

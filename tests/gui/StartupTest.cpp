@@ -15,9 +15,11 @@
 #include <QTest>
 #include <future>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace orbika {
 namespace {
@@ -28,7 +30,11 @@ struct ProgramEnvironment {
         QFile::setPermissions(runtime.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Where the lock and the hand-over's address are made: the runtime folder on Unix, the
+        // temporary folder on Windows.
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("TEMP", QDir::toNativeSeparators(runtime.path()));
+        environment.insert("TMP", QDir::toNativeSeparators(runtime.path()));
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     }
@@ -39,8 +45,17 @@ struct ProgramEnvironment {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-// Leaves a socket file nobody listens on, as a crashed program does.
-void LeaveStaleSocket(const QString& path) {
+// Whether a running copy answers at `path`.
+bool Listening(const QString& path) {
+    QLocalSocket client;
+    client.connectToServer(path);
+    return client.waitForConnected(1000);
+}
+
+// Leaves a socket file nobody listens on, as a crashed program does. Windows' named pipes go
+// with the process that made them, so there is nothing to leave there.
+void LeaveStaleSocket([[maybe_unused]] const QString& path) {
+#ifndef Q_OS_WIN
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
@@ -51,6 +66,7 @@ void LeaveStaleSocket(const QString& path) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(path));
+#endif
 }
 
 TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
@@ -64,7 +80,7 @@ TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
     ASSERT_TRUE(first.waitForStarted());
     const QString lock = QDir(runtime.path()).filePath("orbika.lock");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lock); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(env.socketPath()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listening(env.socketPath()); }, 10000));
 
     {
         QtPlatform second(runtime.path());
@@ -83,8 +99,10 @@ TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
     EXPECT_FALSE(next.otherInstanceRunning());
     EXPECT_FALSE(next.otherInstanceRunning()) << "asking again keeps the lock it holds";
 
-    // The killed program's socket is left too; the next one listens in its place.
+    // The killed program's socket is left too (on Unix); the next one listens in its place.
+#ifndef Q_OS_WIN
     EXPECT_TRUE(QFileInfo::exists(env.socketPath()));
+#endif
     next.listenForLaterStarts([](const QString&) {});
     QLocalSocket client;
     client.connectToServer(env.socketPath());
@@ -157,10 +175,12 @@ TEST(SingleInstance, TheRunningCopyOutlivesBadRequests) {
     const QStringList& files = running.files;
     InstanceServer& server = running.server;
     ASSERT_TRUE(server.listen());
+#ifndef Q_OS_WIN // a named pipe's access list is not a file's permissions
     EXPECT_EQ(QFileInfo(path).permissions() &
                   (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions())
         << "only the user may talk to the running copy";
+#endif
 
     auto send = [&](const QByteArray& bytes, bool hangUp) {
         auto* client = new QLocalSocket(&server);
@@ -215,6 +235,9 @@ TEST(SingleInstance, SendersThatStallHoldUpNobody) {
 }
 
 TEST(SingleInstance, ASocketPathTheSystemCannotHoldIsRefusedWhole) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands over through a named pipe, which has no address length limit";
+#else
     // A socket's address holds a path of fewer bytes than sun_path; a cut path would be another
     // file, so one byte over the limit means no socket at all.
     constexpr qsizetype kRoom = sizeof sockaddr_un::sun_path;
@@ -238,6 +261,7 @@ TEST(SingleInstance, ASocketPathTheSystemCannotHoldIsRefusedWhole) {
             EXPECT_FALSE(SendHandOver(path, QString()));
         }
     }
+#endif
 }
 
 TEST(CommandLine, HelpVersionAndBadOptionsOpenNoWindow) {
