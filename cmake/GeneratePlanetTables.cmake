@@ -3,7 +3,8 @@
 #     -P this file
 #
 # A data file is tab-separated: "body <name>", "years <first> <last>", the header
-# "first_day sign", then one row per sign change, the first on 1 January of the first year.
+# "first_day sign", then one row per sign change, the first on 1 January of the first year. Rows
+# are in date order, none after the last year, and no row repeats the sign of the one before.
 
 set(signs Aries Taurus Gemini Cancer Leo Virgo Libra Scorpio Sagittarius Capricorn Aquarius Pisces)
 
@@ -40,6 +41,7 @@ foreach(path IN LISTS DATA_FILES)
     set(rows "")
     set(row_count 0)
     set(previous "")
+    set(previous_sign "")
     foreach(line IN LISTS lines)
         if(line STREQUAL "")
             continue()
@@ -61,10 +63,14 @@ foreach(path IN LISTS DATA_FILES)
         if(NOT previous STREQUAL "" AND NOT date GREATER previous)
             message(FATAL_ERROR "${file}: rows out of order at '${line}'")
         endif()
+        if(sign EQUAL previous_sign)
+            message(FATAL_ERROR "${file}: '${line}' repeats the sign of the row before it")
+        endif()
         if(year GREATER last_year)
             message(FATAL_ERROR "${file}: '${line}' lies after the last year, ${last_year}")
         endif()
         set(previous ${date})
+        set(previous_sign ${sign})
         string(APPEND rows "    {${year}, ${month}, ${day}, ${sign}},\n")
         math(EXPR row_count "${row_count} + 1")
     endforeach()

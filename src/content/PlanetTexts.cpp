@@ -40,9 +40,13 @@ const std::array<std::string_view, 12> kPlutoTexts = {
     "With Pluto in Capricorn, you reshape the world through structure and ambition. You "
     "respect authority yet you test it. Your power grows with patience, discipline and duty.",
     // Aquarius
-    "",
+    "With Pluto in Aquarius, your power works through groups, networks and new ideas. You "
+    "question rules that serve only a few and help tear down what no longer works for all. "
+    "Change comes when you join others who share your vision of the future.",
     // Pisces
-    "",
+    "With Pluto in Pisces, you transform through feeling, imagination and faith. You sense "
+    "what lies beneath the surface and can let old fears dissolve. Your power is quiet "
+    "compassion, and your dreams can heal others as well as you.",
 };
 
 const std::array<std::string_view, 12> kJupiterTexts = {

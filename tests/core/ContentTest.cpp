@@ -93,7 +93,7 @@ TEST(Content, CareerTextsHaveTheirParagraphs) {
 }
 
 TEST(Content, PlanetInterpretationsHaveTheirLengths) {
-    ExpectLengths(kPlutoTexts, {0, 0, 200, 205, 281, 229, 238, 207, 197, 170, 0, 0}, "Pluto");
+    ExpectLengths(kPlutoTexts, {0, 0, 200, 205, 281, 229, 238, 207, 197, 170, 241, 227}, "Pluto");
     ExpectLengths(kJupiterTexts, {224, 208, 233, 179, 286, 246, 211, 188, 261, 181, 193, 199},
                   "Jupiter");
     ExpectLengths(kMercuryTexts, {232, 258, 304, 298, 274, 317, 288, 268, 330, 282, 302, 226},

@@ -19,13 +19,18 @@ std::optional<std::string_view> Look(Body body, int year, std::string_view month
     return LookUpSign(TableOf(body), std::to_string(year), month, std::to_string(day));
 }
 
-// Sign-change days given with the tables, the day before each, and each table's first and last
-// day. The rows of Mercury and Vesta were also checked against an ephemeris (apparent geocentric
-// longitude at 0h UT) when the tables were made.
+// Sign-change days given with the tables, the day before each, each table's first and last day,
+// and the days where the years first published meet the years computed later. Each expected sign
+// is the ephemeris' (apparent geocentric longitude at 0h UT), as tests/ephemeris checks for every
+// row.
 TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
     const Lookup cases[] = {
         {Body::Pluto, 1900, "January", 1, "Gemini"},
         {Body::Pluto, 2022, "December", 31, "Capricorn"},
+        {Body::Pluto, 2023, "January", 1, "Capricorn"},
+        {Body::Pluto, 2023, "March", 24, "Aquarius"},
+        {Body::Pluto, 2043, "March", 10, "Pisces"},
+        {Body::Pluto, 2050, "December", 31, "Pisces"},
         {Body::Pluto, 1912, "September", 10, "Gemini"},
         {Body::Pluto, 1912, "September", 11, "Cancer"},
         {Body::Pluto, 1912, "October", 20, "Cancer"},
@@ -36,6 +41,8 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
         {Body::Pluto, 1900, "February", 29, "Gemini"},
         {Body::Jupiter, 1900, "January", 1, "Sagittarius"},
         {Body::Jupiter, 2024, "December", 31, "Gemini"},
+        {Body::Jupiter, 2025, "January", 1, "Gemini"},
+        {Body::Jupiter, 2050, "December", 31, "Virgo"},
         {Body::Jupiter, 1924, "December", 17, "Sagittarius"},
         {Body::Jupiter, 1924, "December", 18, "Capricorn"},
         {Body::Jupiter, 1904, "February", 28, "Pisces"},
@@ -48,6 +55,8 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
         {Body::Jupiter, 1983, "June", 15, "Sagittarius"},
         {Body::Jupiter, 1995, "June", 15, "Sagittarius"},
         {Body::Jupiter, 2008, "June", 15, "Capricorn"},
+        {Body::Mercury, 1900, "January", 1, "Sagittarius"},
+        {Body::Mercury, 1929, "December", 31, "Capricorn"},
         {Body::Mercury, 1930, "January", 1, "Capricorn"},
         {Body::Mercury, 1930, "January", 2, "Capricorn"},
         {Body::Mercury, 1930, "January", 3, "Aquarius"},
@@ -58,6 +67,10 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
         {Body::Mercury, 2012, "March", 24, "Pisces"},
         {Body::Mercury, 2012, "December", 11, "Scorpio"},
         {Body::Mercury, 2012, "December", 31, "Sagittarius"},
+        {Body::Mercury, 2013, "January", 1, "Capricorn"},
+        {Body::Mercury, 2050, "December", 31, "Sagittarius"},
+        {Body::Vesta, 1900, "January", 1, "Aries"},
+        {Body::Vesta, 1929, "December", 31, "Leo"},
         {Body::Vesta, 1930, "January", 1, "Leo"},
         {Body::Vesta, 1930, "July", 3, "Leo"},
         {Body::Vesta, 1930, "July", 4, "Virgo"},
@@ -69,6 +82,8 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
         {Body::Vesta, 2001, "March", 14, "Aries"},
         {Body::Vesta, 2012, "July", 10, "Taurus"},
         {Body::Vesta, 2012, "December", 31, "Gemini"},
+        {Body::Vesta, 2013, "January", 1, "Gemini"},
+        {Body::Vesta, 2050, "December", 31, "Sagittarius"},
     };
     for (const Lookup& c : cases) {
         SCOPED_TRACE(std::string(TableOf(c.body).Body) + " " + std::to_string(c.day) + " " +
@@ -78,11 +93,11 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
 }
 
 TEST(PlanetSigns, OutOfRangeYearsAndBadMonthsHaveNoAnswer) {
-    EXPECT_FALSE(Look(Body::Pluto, 1899, "December", 31));
-    EXPECT_FALSE(Look(Body::Pluto, 2023, "January", 1));
-    EXPECT_FALSE(Look(Body::Jupiter, 2025, "January", 1));
-    EXPECT_FALSE(Look(Body::Mercury, 1929, "December", 31));
-    EXPECT_FALSE(Look(Body::Vesta, 2013, "January", 1));
+    for (int b = 0; b < kBodyCount; ++b) {
+        const PlanetSignTable& table = TableOf(Body(b));
+        EXPECT_FALSE(Look(Body(b), table.FirstYear - 1, "December", 31)) << table.Body;
+        EXPECT_FALSE(Look(Body(b), table.LastYear + 1, "January", 1)) << table.Body;
+    }
     EXPECT_FALSE(Look(Body::Mercury, 1950, "january", 5));
     EXPECT_FALSE(Look(Body::Mercury, 1950, "Jan", 5));
     EXPECT_FALSE(LookUpSign(TableOf(Body::Pluto), "", "May", "5"));
@@ -95,12 +110,12 @@ TEST(PlanetSigns, TablesKeepTheirInvariants) {
         int lastYear;
         std::size_t rows;
     };
-    // The published tables; every table, these and any added later, keeps the invariants below.
-    const Expected published[] = {{Body::Pluto, 1900, 2022, 28},
-                                  {Body::Jupiter, 1900, 2024, 183},
-                                  {Body::Mercury, 1930, 2012, 1232},
-                                  {Body::Vesta, 1930, 2012, 337}};
-    for (const Expected& e : published) {
+    // The tables as shipped; every table, these and any added later, keeps the invariants below.
+    const Expected shipped[] = {{Body::Pluto, 1900, 2050, 36},
+                                {Body::Jupiter, 1900, 2050, 230},
+                                {Body::Mercury, 1900, 2050, 2237},
+                                {Body::Vesta, 1900, 2050, 605}};
+    for (const Expected& e : shipped) {
         const PlanetSignTable& table = TableOf(e.body);
         SCOPED_TRACE(std::string(table.Body));
         EXPECT_EQ(table.FirstYear, e.firstYear);
@@ -126,8 +141,8 @@ TEST(PlanetSigns, TablesKeepTheirInvariants) {
                                                                                           : 31;
             EXPECT_TRUE(row.Month >= 1 && row.Month <= 12 && row.Day >= 1 && row.Day <= daysInMonth)
                 << "row " << i;
-            if (e.body == Body::Pluto) {
-                EXPECT_TRUE(row.Sign >= 2 && row.Sign <= 9) << "row " << i;
+            if (e.body == Body::Pluto) { // Gemini to Pisces in these years
+                EXPECT_TRUE(row.Sign >= 2 && row.Sign <= 11) << "row " << i;
             }
             if (i == 0)
                 continue;

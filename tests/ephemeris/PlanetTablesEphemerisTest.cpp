@@ -1,9 +1,9 @@
 // The built-in planet-sign tables checked row by row against the Swiss Ephemeris (Astrodienst,
 // the JPL-based files of Debian's swe-basic-data): the apparent geocentric tropical longitude of
 // each body at 00:00 UT on every day of the table's years. A sign change in the ephemeris is the
-// first day whose 00:00 UT position stands in the new sign; each table row after the first must
-// be such a day, within the tolerance the table's source allows, or be listed below with why it
-// is kept as given.
+// first day whose 00:00 UT position stands in the new sign. Each table row after the first must be
+// such a day: exactly, for the rows computed by tools/planet-rows; within the tolerance of their
+// source, or listed below with why, for the rows of the years the tables were first published for.
 
 #include "birth/modBirthData.h"
 #include "planets/modPlanetSigns.h"
@@ -74,12 +74,14 @@ struct BodyCase {
     const char* name;
     Body body;
     int sweBody;
-    // The distances in days that the table's source allows for every row (row minus ephemeris).
+    // The years whose rows are kept as first published; every other row is computed.
+    int publishedFirst, publishedLast;
+    // The distances in days that the published source allows for its rows (row minus ephemeris).
     int earliest, latest;
     std::vector<KeptRow> kept;
     std::vector<PassedOver> passedOver;
-    // How many rows stand at each allowed distance, where there is more than one: a row moved
-    // by a day inside the tolerance still shows here.
+    // How many published rows stand at each allowed distance, where there is more than one: a
+    // row moved by a day inside the tolerance still shows here.
     std::map<int, int> spread;
 };
 
@@ -88,12 +90,15 @@ void PrintTo(const BodyCase& c, std::ostream* out) {
 }
 
 const BodyCase kBodies[] = {
-    // Pluto, Mercury and Vesta: every row is the ephemeris' day.
-    {"Pluto", Body::Pluto, SE_PLUTO, 0, 0, {}, {}, {}},
-    {"Mercury", Body::Mercury, SE_MERCURY, 0, 0, {}, {}, {}},
+    // Pluto, Mercury and Vesta: the published rows too are the ephemeris' day, five of Vesta's
+    // aside.
+    {"Pluto", Body::Pluto, SE_PLUTO, 1900, 2022, 0, 0, {}, {}, {}},
+    {"Mercury", Body::Mercury, SE_MERCURY, 1930, 2012, 0, 0, {}, {}, {}},
     {"Vesta",
      Body::Vesta,
      SE_VESTA,
+     1930,
+     2012,
      0,
      0,
      {
@@ -112,6 +117,8 @@ const BodyCase kBodies[] = {
     {"Jupiter",
      Body::Jupiter,
      SE_JUPITER,
+     1900,
+     2024,
      -2,
      0,
      {
@@ -179,7 +186,12 @@ TEST_P(PlanetTablesAgainstEphemeris, EveryRowIsTheEphemerisDayOrListed) {
         if (row && change && row->Sign == change->sign &&
             std::fabs(rowDay(*row) - change->julianDay) <= kPairingDays) {
             const int days = int(rowDay(*row) - change->julianDay);
-            if (days >= c.earliest && days <= c.latest) {
+            const bool published = row->Year >= c.publishedFirst && row->Year <= c.publishedLast;
+            if (!published) {
+                EXPECT_EQ(days, 0)
+                    << "computed row " << rowText(*row)
+                    << " is not the ephemeris' first day in the sign, " << Text(change->julianDay);
+            } else if (days >= c.earliest && days <= c.latest) {
                 ++spread[days];
             } else {
                 bool listed = false;

@@ -26,13 +26,13 @@ constexpr EntryWindow kEntryWindows[] = {
      NameRule::Financial},
     {1, "frmCareerAstrologyMain", "Orbika Career Astrology", "cmdProceed", 1900, 2050, false,
      NameRule::Career},
-    {2, "frmZodiacLuckySignMain", "Orbika Zodiac Lucky Sign", "cmdNext", 1900, 2024, true,
+    {2, "frmZodiacLuckySignMain", "Orbika Zodiac Lucky Sign", "cmdNext", 1900, 2050, true,
      NameRule::PlanetSign},
-    {3, "frmZodiacCommunicationSignMain", "Orbika Zodiac Communication Sign", "cmdNext", 1930, 2012,
+    {3, "frmZodiacCommunicationSignMain", "Orbika Zodiac Communication Sign", "cmdNext", 1900, 2050,
      true, NameRule::PlanetSign},
-    {4, "frmZodiacEnergySignMain", "Orbika Zodiac Energy Sign", "cmdNext", 1930, 2012, true,
+    {4, "frmZodiacEnergySignMain", "Orbika Zodiac Energy Sign", "cmdNext", 1900, 2050, true,
      NameRule::PlanetSign},
-    {5, "frmZodiacPowerSignMain", "Orbika Zodiac Power Sign", "cmdNext", 1900, 2022, true,
+    {5, "frmZodiacPowerSignMain", "Orbika Zodiac Power Sign", "cmdNext", 1900, 2050, true,
      NameRule::PlanetSign},
 };
 

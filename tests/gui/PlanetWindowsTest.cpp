@@ -35,19 +35,19 @@ void PrintTo(const PlanetReading& reading, std::ostream* os) {
 const PlanetReading kReadings[] = {
     {5, "frmZodiacPowerSignMain", "frmZodiacPowerSignDisplay", "mnuFindPowerSign", "fraPowerSign",
      "Zodiac Power Sign", "lblPowerSign", "Pluto is known as the Planet of Power",
-     "Pluto in your Chart is Placed in", 1, "January", 1930, "Cancer", content::kPlutoTexts[3]},
+     "Pluto in your Chart is Placed in", 20, "January", 2044, "Pisces", content::kPlutoTexts[11]},
     {2, "frmZodiacLuckySignMain", "frmZodiacLuckySignDisplay", "mnuFindMyLuckySign", "fraLuckySign",
      "Zodiac Lucky Sign", "lblLuckySign", "Jupiter is known as the Planet of Luck",
      "Jupiter in your Chart is Placed in", 18, "December", 1924, "Capricorn",
      content::kJupiterTexts[9]},
     {3, "frmZodiacCommunicationSignMain", "frmZodiacCommunicationSignDisplay", "mnuFind",
      "fraCommunicationSign", "Zodiac Communication Sign", "lblCommunicationSign",
-     "Mercury is known as the Planet of Communication", "Mercury in your Chart is Placed in", 3,
-     "January", 1930, "Aquarius", content::kMercuryTexts[10]},
+     "Mercury is known as the Planet of Communication", "Mercury in your Chart is Placed in", 16,
+     "March", 1905, "Aries", content::kMercuryTexts[0]},
     {4, "frmZodiacEnergySignMain", "frmZodiacEnergySignDisplay", "mnuFindSexualitySign",
      "fraSexualitySign", "Zodiac Energy Sign", "lblSexualitySign",
-     "Vesta is known as the Asteroid of Energy", "Vesta in your Chart is Placed in", 1, "January",
-     1930, "Leo", content::kVestaTexts[4]},
+     "Vesta is known as the Asteroid of Energy", "Vesta in your Chart is Placed in", 1, "June",
+     2015, "Pisces", content::kVestaTexts[11]},
 };
 
 class PlanetWindows : public GuiTest, public ::testing::WithParamInterface<PlanetReading> {};
