@@ -38,8 +38,10 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME orbika.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${ORBIKA_HOME_PAGE})
 set(CPACK_NSIS_HELP_LINK ${ORBIKA_HELP_PAGE})
 set(CPACK_NSIS_CONTACT ${ORBIKA_MAINTAINER})
-# The Start-menu entry.
+# The Start-menu entry, and the quotes and backslashes below: CPack writes these values out
+# once more unescaped, so each needs one more level of escaping than CMake's own.
 set(CPACK_PACKAGE_EXECUTABLES orbika "Orbika Finance Astrology")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 
 # The file types, as a per-machine association (the installer runs as administrator).
 set(associate "")
@@ -52,7 +54,7 @@ foreach(type "zod;Financial" "cwc;Career")
   WriteRegStr HKLM 'Software\\\\Classes\\\\.${extension}' '' '${class}'
   WriteRegStr HKLM 'Software\\\\Classes\\\\${class}' '' 'Orbika ${kind} Reading'
   WriteRegStr HKLM 'Software\\\\Classes\\\\${class}\\\\DefaultIcon' '' '$INSTDIR\\\\orbika.exe,0'
-  WriteRegStr HKLM 'Software\\\\Classes\\\\${class}\\\\shell\\\\open\\\\command' '' '\"$INSTDIR\\\\orbika.exe\" \"%1\"'")
+  WriteRegStr HKLM 'Software\\\\Classes\\\\${class}\\\\shell\\\\open\\\\command' '' '\\\"$INSTDIR\\\\orbika.exe\\\" \\\"%1\\\"'")
     # The extension's key goes only while it still names this program.
     string(APPEND dissociate "
   ReadRegStr $0 HKLM 'Software\\\\Classes\\\\.${extension}' ''

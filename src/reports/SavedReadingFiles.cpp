@@ -30,6 +30,14 @@ std::string LocalPath(const QString& path) {
 #endif
 }
 
+QString QtPath(const std::string& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdString(path);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path));
+#endif
+}
+
 void ReportSaveFailure(Platform& platform, QWidget* window, const QString& path,
                        const QString& reason) {
     const QString text =
@@ -94,7 +102,7 @@ bool SaveReading(Platform& platform, QWidget* window, const SavedFileKind& kind,
 
     // All or nothing: an existing file stays as it was until the new one is complete. A symbolic
     // link stays a link; its target is what gets replaced, with its permissions kept.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(target.path)));
+    QSaveFile file(QtPath(target.path));
     if (!file.open(QIODevice::WriteOnly)) {
         ReportSaveFailure(platform, window, path, file.errorString());
         return false;

@@ -8,7 +8,7 @@
 namespace orbika::test {
 namespace {
 
-QString PdfText(const QString& path) {
+[[maybe_unused]] QString PdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", path, "-"});
     if (!pdftotext.waitForFinished(20000))
@@ -52,10 +52,16 @@ TEST_F(ReportPdf, BothReportsAreWrittenAsPdfsHoldingTheirLines) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+#ifndef Q_OS_WIN
         const QString text = PdfText(path);
         for (const QString& line : c.lines)
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
+#endif
     }
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the PDFs were written; their text is read with poppler's pdftotext, which "
+                    "Wine does not run, so the Linux build checks it";
+#endif
 }
 
 TEST_F(ReportPdf, AFailedWriteSaysWhyAndLeavesNoPartialFile) {

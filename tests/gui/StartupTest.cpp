@@ -218,11 +218,13 @@ TEST(SingleInstance, SendersThatStallHoldUpNobody) {
     half.flush();
     // The sender blocks until the server has the line, so it runs beside the event loop.
     auto sent = std::async(std::launch::async, [&] { return SendHandOver(path, "/b/c.zod"); });
+    // Made absolute by the sender: on Windows it gains the current drive.
+    const QStringList handed{QFileInfo("/b/c.zod").absoluteFilePath()};
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_TRUE(sent.get()) << "taken while two other senders stall";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !files.isEmpty(); }));
-    EXPECT_EQ(files, QStringList{"/b/c.zod"});
+    EXPECT_EQ(files, handed);
 
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -231,7 +233,7 @@ TEST(SingleInstance, SendersThatStallHoldUpNobody) {
         },
         10000))
         << "stalled senders are hung up on";
-    EXPECT_EQ(files, QStringList{"/b/c.zod"});
+    EXPECT_EQ(files, handed);
 }
 
 TEST(SingleInstance, ASocketPathTheSystemCannotHoldIsRefusedWhole) {
@@ -296,8 +298,9 @@ TEST(CommandLine, HelpVersionAndBadOptionsOpenNoWindow) {
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.status);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        // Windows ends the lines of text it writes with CR LF.
+        const QString out = QString::fromUtf8(program.readAllStandardOutput()).remove('\r');
+        const QString err = QString::fromUtf8(program.readAllStandardError()).remove('\r');
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.out))) << out.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << err.toStdString();
         if (c.status != 0) {

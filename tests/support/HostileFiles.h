@@ -110,8 +110,10 @@ public:
         return qpath(name).toStdString();
     }
     QString qpath(const char* name) const {
-        return !m_deep.isEmpty() && std::strcmp(name, kDeepName) == 0 ? m_deep
-                                                                      : m_dir.filePath(name);
+        // Not QTemporaryDir::filePath, which takes "a:b.zod" for a path with a drive.
+        return !m_deep.isEmpty() && std::strcmp(name, kDeepName) == 0
+                   ? m_deep
+                   : m_dir.path() + QLatin1Char('/') + QLatin1String(name);
     }
 
     // Kind and permission bits of a path, without following a last symbolic link; 0 for none.
