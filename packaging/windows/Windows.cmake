@@ -31,6 +31,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME "Orbika Finance Astrology")
 set(CPACK_NSIS_DISPLAY_NAME "Orbika Finance Astrology")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer, like the program: makensis builds 32-bit ones unless told.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_ICON ${ORBIKA_WINDOWS_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${ORBIKA_WINDOWS_ICON})
