@@ -6,6 +6,7 @@
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
 #include "career/frmCareerAstrologyMain.h"
+#include "financial/frmFinancialAstrologyDisplay.h"
 #include "financial/frmFinancialAstrologyMain.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/ReportWindow.h"
@@ -20,27 +21,18 @@ namespace {
 
 using namespace orbika;
 
-FinancialReading MakeFinancialReading() {
-    FinancialReading reading;
-    reading.Name = "Ada King";
-    reading.Day = 5;
-    reading.Month = "March";
-    reading.Year = 2000;
-    reading.Sign = FindSunSign(reading.Month, reading.Day);
-    StarSignDescription(reading.Sign, reading.SunSign);
-    Financial_Profile(reading.Sign, reading.Financial);
-    return reading;
-}
+const BirthData kAda{"Ada King", 5, 3, 2000};
+const BirthData kBob{"Bob", 5, 7, 1960};
 
 void BM_FinancialReading(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeFinancialReading());
+        benchmark::DoNotOptimize(MakeFinancialReading(kAda));
 }
 BENCHMARK(BM_FinancialReading);
 
 void BM_CareerReading(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LookUpCareerProfile(FindSunSign("July", 5)));
+        benchmark::DoNotOptimize(MakeCareerReading(kBob));
 }
 BENCHMARK(BM_CareerReading);
 
@@ -60,7 +52,7 @@ void BM_PlanetLookup(benchmark::State& state) {
 BENCHMARK(BM_PlanetLookup);
 
 void BM_FinancialReportComposition(benchmark::State& state) {
-    const FinancialReading reading = MakeFinancialReading();
+    const FinancialReading reading = MakeFinancialReading(kAda);
     for (auto _ : state) {
         QTextDocument document;
         InsertReportRuns(document, ComposeReport(FinancialReportEntries(reading)));
@@ -70,7 +62,7 @@ void BM_FinancialReportComposition(benchmark::State& state) {
 BENCHMARK(BM_FinancialReportComposition)->Unit(benchmark::kMicrosecond);
 
 void BM_CareerReportComposition(benchmark::State& state) {
-    CareerReading reading{"Bob", "5", "July", "1960", "Cancer"};
+    const CareerReading reading = MakeCareerReading(kBob);
     for (auto _ : state) {
         QTextDocument document;
         InsertReportRuns(document, ComposeReport(CareerReportEntries(reading)));

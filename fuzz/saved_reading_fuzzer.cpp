@@ -35,6 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     (void)orbika::Utf8ToWindows1252(bytes);
-    (void)orbika::UnsavableCharacters(bytes);
+    // Any UTF-8 name within the limits comes back exactly from the file Save writes for it.
+    const std::string_view name = orbika::NameWithinLimits(bytes);
+    if (orbika::DecodeUtf8(name)) {
+        const std::string file = orbika::FormatSavedReading(name, {"", "May", "7", "1999"});
+        const orbika::ParsedSavedReading back = orbika::ParseSavedReading(file);
+        if (back.overlong || back.name != name || back.lines[3] != "1999")
+            std::abort();
+    }
     return 0;
 }

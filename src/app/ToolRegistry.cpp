@@ -3,7 +3,8 @@
 #include "career/frmCareerAstrologyMain.h"
 #include "financial/frmFinancialAstrologyMain.h"
 #include "planets/PlanetSignWindows.h"
-#include "reports/SavedReadingFiles.h"
+#include "platform/Text.h"
+#include "reports/modSavedReadingFiles.h"
 #include "tools/Tools.h"
 
 #include <array>
@@ -13,16 +14,12 @@ namespace orbika {
 namespace {
 
 using EntryFactory = ToolWindow* (*)(ToolHost&, ReadingKind);
-using FileKindGetter = const SavedFileKind& (*)();
-using FileOpener = void (*)(ToolWindow&, const QString&);
 
 // The windows' side of the tool table: how each set of windows is made. Every planet-sign tool
 // uses the one planet set, configured by its row.
 struct WindowSetEntry {
     WindowSet set;
     EntryFactory createEntry;
-    FileKindGetter savedFiles = nullptr; // none for tools whose readings are not saved
-    FileOpener openFile = nullptr;
 };
 
 template <typename Window> ToolWindow* Create(ToolHost& host, ReadingKind) {
@@ -33,15 +30,9 @@ ToolWindow* CreatePlanet(ToolHost& host, ReadingKind kind) {
     return new PlanetSignEntryWindow(host, ToolOf(kind));
 }
 
-template <typename Window> void OpenFile(ToolWindow& entry, const QString& path) {
-    static_cast<Window&>(entry).openSavedFile(path);
-}
-
 constexpr std::array<WindowSetEntry, std::size_t(WindowSet::Count_)> kWindowSets = {{
-    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>, &FinancialFileKind,
-     &OpenFile<frmFinancialAstrologyMain>},
-    {WindowSet::Career, &Create<frmCareerAstrologyMain>, &CareerFileKind,
-     &OpenFile<frmCareerAstrologyMain>},
+    {WindowSet::Financial, &Create<frmFinancialAstrologyMain>},
+    {WindowSet::Career, &Create<frmCareerAstrologyMain>},
     {WindowSet::PlanetSign, &CreatePlanet},
 }};
 
@@ -66,17 +57,12 @@ ToolWindow* CreateEntryWindow(ReadingKind kind, ToolHost& host) {
 }
 
 std::optional<ReadingKind> ToolOfSavedReading(const QString& path) {
-    for (const Tool& tool : Tools()) {
-        const WindowSetEntry& entry = EntryOf(tool.kind);
-        if (entry.savedFiles && path.endsWith(entry.savedFiles().extension, Qt::CaseSensitive))
-            return tool.kind;
-    }
-    return std::nullopt;
+    return ToolOfSavedFile(U8(path));
 }
 
 void OpenSavedReading(ToolWindow& entry, const QString& path) {
-    if (const FileOpener open = EntryOf(entry.kind()).openFile)
-        open(entry, path);
+    if (auto* reading = qobject_cast<ReadingEntryWindow*>(&entry))
+        reading->openSavedFile(path);
 }
 
 } // namespace orbika

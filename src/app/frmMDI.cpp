@@ -1,6 +1,7 @@
 #include "frmMDI.h"
 
 #include "ToolRegistry.h"
+#include "WelcomePanel.h"
 #include "content/Pictures.h"
 #include "content/ShellTexts.h"
 #include "links/frmAbout.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -216,71 +218,9 @@ QWidget* frmMDI::buildToolStrip() {
 }
 
 QWidget* frmMDI::buildWelcomePanel() {
-    m_picMain = new QWidget(this);
-    m_picMain->setObjectName(QStringLiteral("picMain"));
-    m_picMain->setMouseTracking(true);
-    m_picMain->setAutoFillBackground(true);
-    QPalette palette = m_picMain->palette();
-    palette.setColor(QPalette::Window, QColor(0xf6, 0xf3, 0xea));
-    palette.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x33));
-    palette.setColor(QPalette::Link, QColor(0x1a, 0x55, 0x9e));
-    m_picMain->setPalette(palette);
-    m_picMain->installEventFilter(this);
-
-    QStringList texts = {tr("Welcome to Orbika Finance Astrology"),
-                         TwoLines(Q(content::kWelcomeIntro)),
-                         tr("Orbika Finance Astrology includes the following programs")};
-    for (const Tool& tool : Tools())
-        texts << Q(tool.caption);
-
-    // The captions stand in a centred column; the columns beside it take the spare width.
-    auto* layout = new QGridLayout(m_picMain);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setVerticalSpacing(10);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(2, 1);
-    layout->setColumnMinimumWidth(1, 620);
-    layout->setRowStretch(0, 1);
-    int row = 1;
-    for (int index = 0; index < int(texts.size()); ++index) {
-        const bool toolCaption = index >= kCaptionIndexOffset;
-        CachedLabel* caption = nullptr;
-        if (toolCaption) {
-            // A link for screen readers, whose press action opens the tool; the keyboard has the
-            // tool buttons, so it takes no focus.
-            auto* link = new LinkLabel(IndexedName("lblCaption", index), texts[index], m_picMain);
-            link->setWordWrap(false);
-            link->setFocusPolicy(Qt::NoFocus);
-            connect(link, &LinkLabel::clicked, this, [this, index] { lblCaption_Click(index); });
-            caption = link;
-        } else {
-            caption = new CachedLabel(texts[index], m_picMain);
-            caption->setObjectName(IndexedName("lblCaption", index));
-        }
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setMouseTracking(true);
-        caption->installEventFilter(this);
-        QFont font = caption->font();
-        if (index == 0) {
-            font.setBold(true);
-            font.setPointSizeF(font.pointSizeF() * 1.6);
-        } else if (toolCaption) {
-            caption->setAccessibleDescription(tr("Opens %1").arg(texts[index]));
-        }
-        caption->setFont(font);
-        m_lblCaption[std::size_t(index)] = caption;
-        if (toolCaption) {
-            // A tool caption is only as wide as its text, so the bare panel beside it counts as
-            // panel for the hover rule.
-            caption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-            layout->addWidget(caption, row++, 1, Qt::AlignHCenter);
-        } else {
-            layout->addWidget(caption, row++, 1);
-        }
-        if (index == 1 || index == 2)
-            layout->setRowMinimumHeight(row++, 12);
-    }
-    layout->setRowStretch(row, 2);
+    m_picMain = new WelcomePanel(this);
+    connect(m_picMain, &WelcomePanel::toolAsked, this,
+            [this](ReadingKind kind) { cmdSelectOption_Click(int(IndexOf(kind))); });
     return m_picMain;
 }
 
@@ -428,33 +368,25 @@ void frmMDI::laterStart(const QString& file) {
 void frmMDI::openPendingFile() {
     if (m_pendingFile.isEmpty())
         return;
-    if (QApplication::activeModalWidget()) {
-        if (!m_pendingTimer) {
-            m_pendingTimer = new QTimer(this);
-            m_pendingTimer->setInterval(250);
-            connect(m_pendingTimer, &QTimer::timeout, this, &frmMDI::openPendingFile);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // The dialog says when it is gone; the file is tried again once its own event loop has
+        // returned, and waits further if another modal dialog is still up.
+        if (modal != m_awaitedModal) {
+            m_awaitedModal = modal;
+            auto retry = [this, modal] {
+                if (m_awaitedModal == modal)
+                    m_awaitedModal = nullptr;
+                openPendingFile();
+            };
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                connect(dialog, &QDialog::finished, this, retry, Qt::QueuedConnection);
+            connect(modal, &QObject::destroyed, this, retry, Qt::QueuedConnection);
         }
-        m_pendingTimer->start();
         return;
     }
-    if (m_pendingTimer)
-        m_pendingTimer->stop();
     const QString file = m_pendingFile;
     m_pendingFile.clear();
     openSavedReading(file);
-}
-
-void frmMDI::lblCaption_Click(int index) {
-    if (index >= kCaptionIndexOffset && index < kCaptionIndexOffset + int(kToolCount))
-        cmdSelectOption_Click(index - kCaptionIndexOffset);
-}
-
-void frmMDI::setCaptionUnderlined(QLabel* caption, bool underlined) {
-    QFont font = caption->font();
-    if (font.underline() == underlined)
-        return;
-    font.setUnderline(underlined);
-    caption->setFont(font);
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
@@ -462,28 +394,6 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         OpenHomePage(m_platform);
         return true;
-    }
-    if (watched == m_picMain && event->type() == QEvent::MouseMove) {
-        for (QLabel* caption : m_lblCaption)
-            setCaptionUnderlined(caption, false);
-        return false;
-    }
-    for (int index = 0; index < int(m_lblCaption.size()); ++index) {
-        if (watched != m_lblCaption[std::size_t(index)])
-            continue;
-        const bool toolCaption = index >= kCaptionIndexOffset;
-        if (event->type() == QEvent::MouseMove) {
-            if (toolCaption)
-                setCaptionUnderlined(m_lblCaption[std::size_t(index)], true);
-            return true; // the panel underneath must not see it, or it would clear the underline
-        }
-        if (!toolCaption)
-            break;
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            lblCaption_Click(index);
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,7 +4,7 @@
 #include "widgets/ToolHost.h"
 
 #include <QMainWindow>
-#include <QTimer>
+#include <QPointer>
 #include <array>
 
 class QAction;
@@ -15,9 +15,7 @@ class QStackedWidget;
 
 namespace orbika {
 
-// The welcome panel's captions: three heading lines, then one caption per tool, so a tool's
-// caption index is its button index plus this.
-inline constexpr int kCaptionIndexOffset = 3;
+class WelcomePanel;
 
 // The main window: banner, the tool buttons, the welcome panel and the client area in which
 // the tool windows live. It opens tools and keeps the rule that only one tool is in use at a time.
@@ -46,14 +44,13 @@ public:
     void closeAllToolWindows();
 
     void cmdSelectOption_Click(int index);
-    void lblCaption_Click(int index);
 
     // Opens a saved reading in its tool as the tool's Open button does, with the file chosen.
     void openSavedReading(const QString& path);
     // Brings the window to the front of the desktop and gives it the keyboard.
     void comeForward();
     // A later start of the program: come forward and open its file, if it gave one. While a
-    // modal dialog is up, the file waits until it is closed.
+    // modal dialog is up, the file waits until the dialog says it has closed.
     void laterStart(const QString& file);
 
 protected:
@@ -68,7 +65,6 @@ private:
     QWidget* buildToolStrip();
     QWidget* buildWelcomePanel();
     QWidget* buildBottomStrip();
-    void setCaptionUnderlined(QLabel* caption, bool underlined);
     void focusChanged(QWidget* now);
     // The main window's own access keys and shortcuts are live only while the focus is outside
     // the tool windows: Qt matches them in the whole frame, so Alt+E in a tool window would
@@ -84,12 +80,11 @@ private:
     ReadingState m_readings;
     QStackedWidget* m_stack = nullptr;
     QString m_pendingFile; // handed over by a later start, waiting for a modal dialog to close
-    QTimer* m_pendingTimer = nullptr;
-    QWidget* m_picMain = nullptr;
+    QPointer<QWidget> m_awaitedModal; // the modal dialog the pending file waits for
+    WelcomePanel* m_picMain = nullptr;
     QWidget* m_bannerStrip = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     std::array<QPushButton*, kToolCount> m_cmdSelectOption{};
-    std::array<QLabel*, std::size_t(kCaptionIndexOffset) + kToolCount> m_lblCaption{};
     QPushButton* m_cmdMdiExit = nullptr;
     QList<QAction*> m_menuTitles;
     QAction* m_mnuOnline = nullptr;

@@ -9,6 +9,7 @@
 #include "app/StartApplication.h"
 #include "app/frmMDI.h"
 #include "content/Pictures.h"
+#include "content/Version.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <array>
 #include <tuple>
@@ -35,6 +36,23 @@ QComboBox* List(const QString& objectName, const QString& accessibleName, int co
     list->setMaxVisibleItems(16);
     return list;
 }
+
+// Keeps a name within kMaxNameLength characters as a person sees them: what would pass the
+// limit is cut, as a box's maximum length would cut it, but an accent typed as a mark of its own
+// does not count as a character.
+class NameLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override {
+        const std::string utf8 = U8(input);
+        const std::string_view kept = NameWithinLimits(utf8);
+        if (kept.size() != utf8.size()) {
+            input = Q(kept);
+            position = std::min(position, int(input.size()));
+        }
+        return Acceptable;
+    }
+};
 
 // The character code a key press stands for, or -1 for keys that type nothing (arrows, Tab,
 // Delete, Home ...): those are not filtered.
@@ -71,7 +89,7 @@ BirthEntryControls::BirthEntryControls(QWidget* parent, Platform& platform, int 
     m_txtName = new QLineEdit(m_widget);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     m_txtName->setAccessibleName(tr("Name"));
-    m_txtName->setMaxLength(kMaxNameLength);
+    m_txtName->setValidator(new NameLimit(m_txtName));
     m_txtName->setMinimumWidth(220);
 
     const bool dayFirst = arrangement == Arrangement::DayMonthYear;
@@ -175,6 +193,10 @@ QString BirthEntryControls::monthText() const {
 }
 QString BirthEntryControls::yearText() const {
     return m_cboYear->currentText();
+}
+BirthData BirthEntryControls::birthData() const {
+    return {U8(nameText()), m_cboDate->currentIndex() + 1, m_cboMonth->currentIndex() + 1,
+            yearText().toInt()};
 }
 
 namespace {

@@ -38,6 +38,9 @@ public:
     QString dayText() const;
     QString monthText() const;
     QString yearText() const;
+    // The entries as birth data: day and month by their places in their lists, the year by its
+    // text.
+    BirthData birthData() const;
 
     // Puts the name into the name box and selects month, day and year in their lists; each must
     // be one of its list's texts (see IsListedDate), or that list stays as it was.

@@ -4,6 +4,7 @@
 // Pure standard C++: the windows turn the verdicts into message boxes.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,25 @@ struct BirthEntries {
     std::string year;
 };
 
+// A reading's birth data: the name, the day, the month (1 is January) and the year. How the name
+// is kept (trimmed or as typed) is the reading's rule.
+struct BirthData {
+    std::string Name;
+    int Day = 0;
+    int Month = 0;
+    int Year = 0;
+
+    bool operator==(const BirthData&) const = default;
+};
+
+// "January" for 1 .. "December" for 12; empty for anything else.
+std::string_view MonthName(int month);
+
+// The entries as the lists show them ("5", "March", "2000"), and back: nothing when a date entry
+// is not written as the lists write it.
+BirthEntries EntriesOf(const BirthData& birth);
+std::optional<BirthData> BirthDataOf(const BirthEntries& entries);
+
 // The entry windows differ only in how they treat a blank name.
 enum class NameRule {
     Financial,  // blank after trimming: error icon
@@ -45,8 +65,20 @@ enum class NameRule {
     PlanetSign, // only the empty text is blank: information icon
 };
 
-// The most characters a name box holds; a saved file keeps every one of them.
+// The most characters a name box holds, counted as a person sees them (NameLength); a saved
+// file keeps every one of them.
 inline constexpr int kMaxNameLength = 255;
+// However its characters are made, a name takes at most this many UTF-8 bytes.
+inline constexpr std::size_t kMaxNameBytes = 4096;
+
+// The characters of a UTF-8 name as a person sees them: a letter and the accents, joiners and
+// modifiers that combine with it count once ("e" with U+0301 is one "é", a flag's two halves one
+// flag). Malformed bytes count one each.
+std::size_t NameLength(std::string_view utf8);
+
+// The longest start of a UTF-8 name that keeps within kMaxNameLength characters and
+// kMaxNameBytes bytes, never cutting a character.
+std::string_view NameWithinLimits(std::string_view utf8);
 
 inline constexpr std::string_view kMsgEnterYourName = "Please Enter Your Name";
 inline constexpr std::string_view kMsgEnterYourNameCareer = "Please enter your name";

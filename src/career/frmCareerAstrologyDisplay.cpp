@@ -28,22 +28,9 @@ constexpr int kTextHeight = 200; // 3000 twips
 } // namespace
 
 frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow* entry)
-    : ToolWindow(host, ReadingKind::Career, ToolWindowRole::Result,
-                 QStringLiteral("frmCareerAstrologyDisplay")) {
-    setEntryWindow(entry);
+    : ReadingResultWindow(host, ReadingKind::Career, QStringLiteral("frmCareerAstrologyDisplay"),
+                          entry, CareerWindows()) {
     QWidget* page = body();
-
-    QMenuBar* bar = createMenuBar();
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    connect(AddNamedAction(file, "mnuPrint", tr("&Print")), &QAction::triggered, this,
-            &frmCareerAstrologyDisplay::cmdPrint_Click);
-    connect(AddNamedAction(file, "mnuBack", tr("&Back")), &QAction::triggered, this,
-            &frmCareerAstrologyDisplay::cmdBack_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    connect(AddNamedAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
-            &frmCareerAstrologyDisplay::cmdExit_Click);
-    AddSharedMenus(bar, host.platform(), kResultHelpNames, [&host] { host.showAbout(); });
 
     auto* frame = new QGroupBox(tr("Orbika Career Astrology Result"), page);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -104,31 +91,17 @@ frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow*
     frameLayout->addLayout(top);
     frameLayout->addLayout(attributes);
 
-    auto* print = MakeButton(page, "cmdPrint", tr("&Print"));
-    auto* back = MakeButton(page, "cmdBack", tr("&Back"));
-    auto* exit = MakeButton(page, "cmdExit", tr("E&xit"));
-    connect(print, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdPrint_Click);
-    connect(back, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdBack_Click);
-    connect(exit, &QPushButton::clicked, this, &frmCareerAstrologyDisplay::cmdExit_Click);
-    // The banner shares the buttons' row: a line less, so that the result fits a 768-pixel-high
-    // screen.
-    QHBoxLayout* buttons = ButtonRow(
-        {print, back, exit}, CreateForumBanner(page, host.platform(), QStringLiteral("Label14"),
-                                               Q(CareerResultBannerText())));
-    addKey(QKeySequence::Print, print);
+    bodyLayout()->addWidget(frame);
+    finishLayout(QStringLiteral("Label14"), Q(CareerResultBannerText()));
 
-    QVBoxLayout* layout = bodyLayout();
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
-    layout->addWidget(CreateBrandFrame(page, host.platform()));
-    page->setMinimumWidth(900);
-
-    // Loaded again after its report closes, it shows the reading the report showed.
-    if (const auto profile = LookUpCareerProfile(host.readings().career.Sign))
-        showProfile(*profile);
+    // Also when loaded again after its report closes: it shows the reading the report showed.
+    DisplayCareerProfile(host.readings().career);
 }
 
-void frmCareerAstrologyDisplay::showProfile(const CareerProfile& profile) {
+void frmCareerAstrologyDisplay::DisplayCareerProfile(const CareerReading& reading) {
+    if (!reading.Profile)
+        return;
+    const CareerProfile& profile = *reading.Profile;
     const auto sign = SignIndex(profile.Sign);
     if (!sign)
         return;
@@ -141,14 +114,9 @@ void frmCareerAstrologyDisplay::showProfile(const CareerProfile& profile) {
         m_lblDisplay[a + 1]->setText(Q(profile.Attributes[a].Sentence));
 }
 
-void frmCareerAstrologyDisplay::cmdPrint_Click() {
-    // While the tool's report is open, Print only brings it back into view.
-    ToolWindow* report = host().loadedWindow(kind(), ToolWindowRole::Report);
-    if (!report) {
-        report = new frmCareerAstrologySave(host(), host().readings().career);
-        host().addToolWindow(report);
-    }
-    host().bringIntoView(report);
+const ReadingWindowsTrait& CareerWindows() {
+    return kReadingWindows<frmCareerAstrologyDisplay, frmCareerAstrologySave,
+                           &ReadingState::career>;
 }
 
 } // namespace orbika

@@ -17,20 +17,17 @@ struct CareerProfile {
     std::array<ProfileAttribute, 12> Attributes;
 };
 
-// The current Career reading: every field exactly as the entry window's controls show it.
+// A Career reading: made from birth data by MakeCareerReading, held by the main window as the
+// tool's current reading.
 struct CareerReading {
-    std::string Name; // blanks included
-    std::string Day;
-    std::string Month;
-    std::string Year;
+    BirthData Birth; // the name exactly as typed, blanks included
     std::string Sign;
+    std::optional<CareerProfile> Profile; // the sign's; none for a sign that is no sign
 };
 
 namespace modCareerAstrology {
 
-inline constexpr std::array<std::string_view, 12> kAttributeLabels = {
-    "Motivation", "Logic",           "Shrewdness",  "Friendliness", "Originality", "Determination",
-    "Instincts",  "Inquisitiveness", "Consistency", "Energy Level", "Finance",     "Planning"};
+inline const content::AttributeTexts& kAttributeLabels = content::kCareerAttributeLabels;
 
 std::int16_t Rating(int sign, int attribute);
 // 1 and 2 pick their own sentence, anything else the third.
@@ -40,5 +37,8 @@ std::string_view RatingSentence(int attribute, int rating);
 
 // The sign's career profile; nothing for a text that is none of the twelve sign names.
 std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign);
+
+// The reading of that birth data: the name as typed, the sun sign and its career profile.
+CareerReading MakeCareerReading(BirthData birth);
 
 } // namespace orbika

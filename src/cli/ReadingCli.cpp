@@ -4,12 +4,12 @@
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
+#include "content/Version.h"
 #include "financial/modFinancialAstrology.h"
 #include "planets/modPlanetSigns.h"
-#include "reports/modCodePage.h"
 #include "reports/modReports.h"
 #include "reports/modSavedFileAccess.h"
-#include "reports/modSavedReading.h"
+#include "reports/modSavedReadingFiles.h"
 #include "tools/Tools.h"
 
 #include <CLI/CLI.hpp>
@@ -63,7 +63,7 @@ const std::string& Usage() {
     return usage;
 }
 
-constexpr std::string_view kVersion = "orbika-reading 1.15\n";
+constexpr std::string_view kVersion = "orbika-reading " ORBIKA_VERSION "\n";
 
 // orbika-reading's kinds are the tools.
 using Kind = Tool;
@@ -72,12 +72,7 @@ bool IsPlanet(const Kind& kind) {
     return kind.planet.has_value();
 }
 
-struct BirthInput {
-    std::string name;
-    int year = 0;
-    int month = 0; // 1..12
-    int day = 0;
-};
+using BirthInput = BirthData;
 
 // Thrown for any refusal; carries the message and the exit status.
 struct Refusal {
@@ -111,14 +106,14 @@ BirthInput ParseDate(std::string_view text) {
     if (!year || !month || !day || second - first - 1 > 2 || text.size() - second - 1 > 2 ||
         *month < 1 || *month > 12 || *day < 1 || *day > 31)
         throw bad;
-    return {{}, *year, *month, *day};
+    return {{}, *day, *month, *year};
 }
 
 // The entry window's checks, in its order: the planet-sign name filter (typed letters become
 // capitals), the name, the years of the reading's list, the date.
 void Check(const Kind& kind, BirthInput& input) {
     if (IsPlanet(kind)) {
-        for (char& c : input.name) {
+        for (char& c : input.Name) {
             const NameKeyVerdict verdict = FilterNameKey(static_cast<unsigned char>(c));
             if (verdict.warn)
                 throw Refusal{std::string(kMsgOnlyLetters)};
@@ -128,26 +123,22 @@ void Check(const Kind& kind, BirthInput& input) {
     const auto [firstYear, lastYear] = YearsOf(kind);
     // The name check comes first, as in the windows; a date outside the lists is refused before
     // the date check could look at it.
-    const BirthDataVerdict nameOnly = ValidateBirthData(kind.nameRule, input.name, 0, 0, firstYear);
+    const BirthDataVerdict nameOnly = ValidateBirthData(kind.nameRule, input.Name, 0, 0, firstYear);
     if (!nameOnly.accepted)
         throw Refusal{std::string(nameOnly.message)};
-    if (input.year < firstYear || input.year > lastYear) {
+    if (input.Year < firstYear || input.Year > lastYear) {
         throw Refusal{"The " + std::string(kind.caption) + " reading covers the years " +
                       std::to_string(firstYear) + " to " + std::to_string(lastYear) + "."};
     }
     const BirthDataVerdict verdict =
-        ValidateBirthData(kind.nameRule, input.name, input.day - 1, input.month - 1, input.year);
+        ValidateBirthData(kind.nameRule, input.Name, input.Day - 1, input.Month - 1, input.Year);
     if (!verdict.accepted)
         throw Refusal{std::string(verdict.message)};
 }
 
-std::string MonthName(const BirthInput& input) {
-    return std::string(kMonthNames[std::size_t(input.month - 1)]);
-}
-
 std::string IsoDate(const BirthInput& input) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", input.year, input.month, input.day);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", input.Year, input.Month, input.Day);
     return text;
 }
 
@@ -235,18 +226,11 @@ int PrintJson(Json& object, const Options& options, const std::vector<ReportEntr
 }
 
 int PrintFinancial(const BirthInput& input, const Options& options, std::ostream& out) {
-    FinancialReading reading;
-    reading.Name = TrimBlanks(input.name);
-    reading.Day = static_cast<std::int16_t>(input.day);
-    reading.Month = MonthName(input);
-    reading.Year = static_cast<std::int16_t>(input.year);
-    reading.Sign = FindSunSign(reading.Month, reading.Day);
-    StarSignDescription(reading.Sign, reading.SunSign);
-    Financial_Profile(reading.Sign, reading.Financial);
+    FinancialReading reading = MakeFinancialReading(input);
     const SunSignProfile& p = reading.SunSign;
 
     if (options.json) {
-        Json object = Header("financial", reading.Name, input);
+        Json object = Header("financial", reading.Birth.Name, input);
         object["sign"] = reading.Sign;
         object["profile"] = {
             {"element", p.Element},
@@ -267,13 +251,13 @@ int PrintFinancial(const BirthInput& input, const Options& options, std::ostream
         return PrintJson(object, options, FinancialReportEntries(reading), out);
     }
     // On a terminal the name's control characters show as escapes.
-    reading.Name = Visible(reading.Name);
+    reading.Birth.Name = Visible(reading.Birth.Name);
     if (options.report) {
         out << ReportPlainText(ComposeReport(FinancialReportEntries(reading)));
         return kExitOk;
     }
-    out << "Name: " << reading.Name << "\n"
-        << "Date of Birth: " << reading.Month << " " << reading.Day << ", " << reading.Year << "\n"
+    out << "Name: " << reading.Birth.Name << "\n"
+        << "Date of Birth: " << DateOfBirth(input) << "\n"
         << "Sun Sign: " << reading.Sign << "\n"
         << "Element: " << p.Element << "\n"
         << "Quality: " << p.Quality << "\n"
@@ -302,26 +286,24 @@ std::string WithNewLines(std::string text) {
 }
 
 int PrintCareer(const BirthInput& input, const Options& options, std::ostream& out) {
-    CareerReading reading{input.name, std::to_string(input.day), MonthName(input),
-                          std::to_string(input.year), ""};
-    reading.Sign = FindSunSign(reading.Month, input.day);
-    const CareerProfile profile = *LookUpCareerProfile(reading.Sign);
+    CareerReading reading = MakeCareerReading(input);
+    const CareerProfile& profile = *reading.Profile;
 
     if (options.json) {
-        Json object = Header("career", reading.Name, input);
+        Json object = Header("career", reading.Birth.Name, input);
         object["sign"] = reading.Sign;
         object["text"] = WithNewLines(profile.Text);
         object["attributes"] =
             AttributesJson(profile.Attributes, reading.Sign, modCareerAstrology::Rating);
         return PrintJson(object, options, CareerReportEntries(reading), out);
     }
-    reading.Name = Visible(reading.Name);
+    reading.Birth.Name = Visible(reading.Birth.Name);
     if (options.report) {
         out << ReportPlainText(ComposeReport(CareerReportEntries(reading)));
         return kExitOk;
     }
-    out << "Name: " << reading.Name << "\n"
-        << "Date of Birth: " << reading.Month << " " << reading.Day << ", " << reading.Year << "\n"
+    out << "Name: " << reading.Birth.Name << "\n"
+        << "Date of Birth: " << DateOfBirth(input) << "\n"
         << "Sun Sign: " << reading.Sign << "\n\n"
         << "Your Career Profile:\n"
         << WithNewLines(profile.Text) << "\n\n";
@@ -335,21 +317,21 @@ int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& option
     if (options.report)
         throw Refusal{"Only the financial and career readings have a report."};
     const PlanetTool& info = *kind.planet;
-    const std::string sign(LookUpSign(TableOf(info.body), std::to_string(input.year),
-                                      MonthName(input), std::to_string(input.day))
-                               .value_or(""));
+    const BirthEntries entries = EntriesOf(input);
+    const std::string sign(
+        LookUpSign(TableOf(info.body), entries.year, entries.month, entries.day).value_or(""));
     const auto index = SignIndex(sign);
     const std::string interpretation(index ? info.interpretations[std::size_t(*index)] : "");
     if (options.json) {
-        Json object = Header(kind.commandWord, input.name, input);
+        Json object = Header(kind.commandWord, input.Name, input);
         object["body"] = TableOf(info.body).Body;
         object["sign"] = sign;
         object["interpretation"] = interpretation;
         out << object.dump() << "\n";
         return kExitOk;
     }
-    out << "Name: " << Visible(input.name) << "\n"
-        << "Date of Birth: " << input.day << " " << MonthName(input) << " " << input.year << "\n"
+    out << "Name: " << Visible(input.Name) << "\n"
+        << "Date of Birth: " << input.Day << " " << entries.month << " " << input.Year << "\n"
         << info.bodyLine << "\n"
         << info.placementLine << " " << sign << "\n";
     if (!interpretation.empty())
@@ -431,13 +413,18 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 
 // The name as the command line gives it: UTF-8 text no longer than a name box holds.
 void CheckName(const std::string& name) {
-    const auto length = Utf8Length(name);
-    if (!length)
+    if (!Utf8Length(name))
         throw Refusal{"The name is not valid UTF-8 text; check the terminal's character set."};
-    if (*length > std::size_t(kMaxNameLength)) {
-        throw Refusal{"The name has " + std::to_string(*length) +
+    // Characters as a person sees them: an accent typed as a mark of its own adds none.
+    const std::size_t length = NameLength(name);
+    if (length > std::size_t(kMaxNameLength)) {
+        throw Refusal{"The name has " + std::to_string(length) +
                       " characters; a name may have at most " + std::to_string(kMaxNameLength) +
                       "."};
+    }
+    if (name.size() > kMaxNameBytes) {
+        throw Refusal{"The name takes " + std::to_string(name.size()) +
+                      " bytes; a name may take at most " + std::to_string(kMaxNameBytes) + "."};
     }
 }
 
@@ -446,7 +433,7 @@ BirthInput InputFrom(const Arguments& arguments) {
         throw Refusal{WithUsage("A reading needs --name and --date.")};
     CheckName(*arguments.name);
     BirthInput input = ParseDate(*arguments.date);
-    input.name = *arguments.name;
+    input.Name = *arguments.name;
     return input;
 }
 
@@ -459,69 +446,37 @@ const Kind& KindOf(const std::string& word) {
 
 constexpr std::string_view kCheckFile = "Please Check The File.";
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 int OpenFile(const std::string& path, const Options& options, std::ostream& out) {
-    // As the entry windows: the last three characters, compared case-sensitively.
-    const Kind& kind = EndsWith(path, "zod")   ? ToolOf(ReadingKind::Financial)
-                       : EndsWith(path, "cwc") ? ToolOf(ReadingKind::Career)
-                                               : throw Refusal{std::string(kCheckFile)};
-    const ReadOutcome read = ReadRegularFile(path, kMaxSavedFileRead);
-    if (!read.error.empty())
-        throw Refusal{"Cannot read " + Visible(path) + ": " + read.error, kExitFailure};
-    const ParsedSavedReading parsed = ParseSavedReading(read.bytes);
-    if (parsed.overlong || parsed.lineCount < 4)
+    const auto kind = ToolOfSavedFile(path);
+    if (!kind)
         throw Refusal{std::string(kCheckFile)};
-
-    // Each date line must be an entry of its list.
-    const YearRange years = YearsOf(kind);
-    if (!IsListedDate(parsed.lines[2], parsed.lines[1], parsed.lines[3], years.first, years.last))
+    const OpenedFile opened = OpenSavedReading(*kind, path);
+    if (opened.verdict == OpenVerdict::Unreadable)
+        throw Refusal{"Cannot read " + Visible(path) + ": " + opened.reason, kExitFailure};
+    if (opened.verdict != OpenVerdict::Accepted)
         throw Refusal{std::string(kCheckFile)};
-    return PrintReading(kind,
-                        {Windows1252ToUtf8(parsed.lines[0]), *Digits(parsed.lines[3]),
-                         *MonthNumber(parsed.lines[1]), *Digits(parsed.lines[2])},
-                        options, out);
+    return PrintReading(ToolOf(*kind), opened.birth, options, out);
 }
 
-// The last part of a path, after its last folder separator (either one on Windows).
-std::string_view BaseName(std::string_view path) {
-#ifdef _WIN32
-    const auto slash = path.find_last_of("/\\");
-#else
-    const auto slash = path.rfind('/');
-#endif
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-int SaveFile(const Kind& kind, BirthInput input, std::string path) {
+int SaveFile(const Kind& kind, BirthInput input, const std::string& path) {
     if (IsPlanet(kind))
         throw Refusal{"Only financial and career readings can be saved."};
     Check(kind, input);
-    const std::string_view base = BaseName(path);
-    if (base.empty() || base == "." || base == "..")
+    const auto file = SavedFilePath(kind.kind, path);
+    if (!file)
         throw Refusal{"\"" + Visible(path) + "\" is not a file name."};
-    const std::string extension = kind.windows == WindowSet::Financial ? "zod" : "cwc";
-    if (base.find('.') == std::string_view::npos)
-        path += "." + extension;
-    const std::string name =
-        kind.windows == WindowSet::Financial ? std::string(TrimBlanks(input.name)) : input.name;
-    if (const std::string unsavable = UnsavableCharacters(name); !unsavable.empty())
-        throw Refusal{"The name contains characters that a saved reading cannot hold: " +
-                      Visible(unsavable) + "."};
-    const std::string content =
-        FormatSavedReading({Utf8ToWindows1252(name), MonthName(input), std::to_string(input.day),
-                            std::to_string(input.year)});
+    const std::string content = SaveReadingContent(
+        kind.windows == WindowSet::Financial ? MakeFinancialReading(input).Birth : input);
 
+    const std::string target = file->string();
     auto failure = [&](const std::string& reason) {
-        return Refusal{"The reading could not be saved to \"" + Visible(path) + "\".\n" + reason,
+        return Refusal{"The reading could not be saved to \"" + Visible(target) + "\".\n" + reason,
                        kExitFailure};
     };
-    const SaveTarget target = CheckSaveTarget(path);
-    if (!target.error.empty())
-        throw failure(target.error);
-    if (const std::string error = WriteFileAtomically(target, content); !error.empty())
+    const SaveTarget checked = CheckSaveTarget(target);
+    if (!checked.error.empty())
+        throw failure(checked.error);
+    if (const std::string error = WriteFileAtomically(checked, content); !error.empty())
         throw failure(error);
     return kExitOk;
 }

@@ -1,7 +1,7 @@
 // The short texts of a reading: the sun-sign facts, the attribute labels and their verdict
 // sentences, the sign and month names as a person reads them, and the labels of reports.
-// The English tables repeat what the profile, report and tool modules hold today, until those
-// read them from here; a test holds the two the same.
+// The profiles read their facts, labels and sentences from here; the report labels and the
+// planet lines still stand in the report and tool modules too, and a test holds them the same.
 
 #pragma once
 

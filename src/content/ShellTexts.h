@@ -2,13 +2,15 @@
 
 #pragma once
 
+#include "content/Version.h"
+
 #include <array>
 #include <string_view>
 
 namespace orbika {
 
 inline constexpr std::string_view kApplicationTitle = "Orbika Finance Astrology";
-inline constexpr std::string_view kMainWindowCaption = "Orbika Finance Astrology v1.15";
+inline constexpr std::string_view kMainWindowCaption = "Orbika Finance Astrology v" ORBIKA_VERSION;
 
 } // namespace orbika
 

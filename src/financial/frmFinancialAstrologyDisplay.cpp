@@ -74,55 +74,25 @@ constexpr std::array<Field, 11> kFields = {{
 } // namespace
 
 frmFinancialAstrologyDisplay::frmFinancialAstrologyDisplay(ToolHost& host, ToolWindow* entry)
-    : ToolWindow(host, ReadingKind::Financial, ToolWindowRole::Result,
-                 QStringLiteral("frmFinancialAstrologyDisplay")) {
-    setEntryWindow(entry);
-    QWidget* page = body();
+    : ReadingResultWindow(host, ReadingKind::Financial,
+                          QStringLiteral("frmFinancialAstrologyDisplay"), entry,
+                          FinancialWindows()) {
+    mnuPrint()->setEnabled(false); // offered on the button only
 
-    QMenuBar* bar = createMenuBar();
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* print = AddNamedAction(file, "mnuPrint", tr("&Print"));
-    print->setEnabled(false); // offered on the button only
-    connect(print, &QAction::triggered, this, &frmFinancialAstrologyDisplay::cmdPrint_Click);
-    connect(AddNamedAction(file, "mnuBack", tr("&Back")), &QAction::triggered, this,
-            &frmFinancialAstrologyDisplay::cmdBack_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    connect(AddNamedAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
-            &frmFinancialAstrologyDisplay::cmdExit_Click);
-    AddSharedMenus(bar, host.platform(), kResultHelpNames, [&host] { host.showAbout(); });
-
-    m_tabs = new QTabWidget(page);
+    m_tabs = new QTabWidget(body());
     m_tabs->setObjectName(QStringLiteral("TS"));
     m_tabs->setAccessibleName(tr("Profile pages"));
     m_tabs->addTab(buildSunSignPage(), tr("Sun Sign Profile"));
     m_tabs->addTab(buildFinancialPage(), tr("Financial Profile"));
+    bodyLayout()->addWidget(m_tabs);
 
-    auto* printButton = MakeButton(page, "cmdPrint", tr("&Print"));
-    auto* back = MakeButton(page, "cmdBack", tr("&Back"));
-    auto* exit = MakeButton(page, "cmdExit", tr("E&xit"));
-    connect(printButton, &QPushButton::clicked, this,
-            &frmFinancialAstrologyDisplay::cmdPrint_Click);
-    connect(back, &QPushButton::clicked, this, &frmFinancialAstrologyDisplay::cmdBack_Click);
-    connect(exit, &QPushButton::clicked, this, &frmFinancialAstrologyDisplay::cmdExit_Click);
-    auto* banner =
-        CreateForumBanner(page, host.platform(), QStringLiteral("Label61"), Q(ForumBannerText()));
+    QHBoxLayout* buttons = finishLayout(QStringLiteral("Label61"), Q(ForumBannerText()));
     // A small caption-less hot spot beside the banner.
-    auto* hotSpot = new LinkLabel(QStringLiteral("Label13"), QString(), page);
+    auto* hotSpot = new LinkLabel(QStringLiteral("Label13"), QString(), body());
     hotSpot->setFixedSize(5, 13);
     hotSpot->setAccessibleName(tr("Full-brand offer"));
     ConnectLink(hotSpot, host.platform(), Page::FullBrand);
-    // The banner shares the buttons' row: a line less, so that the result fits a 768-pixel-high
-    // screen.
-    QHBoxLayout* buttons = ButtonRow({printButton, back, exit}, banner);
     buttons->insertWidget(1, hotSpot);
-    addKey(QKeySequence::Print, printButton);
-
-    QVBoxLayout* layout = bodyLayout();
-    layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
-    layout->addWidget(CreateBrandFrame(page, host.platform()));
-    page->setMinimumWidth(900);
 
     Form_Load();
 }
@@ -249,14 +219,9 @@ void frmFinancialAstrologyDisplay::Form_Load() {
     m_tabs->setCurrentIndex(0);
 }
 
-void frmFinancialAstrologyDisplay::cmdPrint_Click() {
-    // While the tool's report is open, Print only brings it back into view.
-    ToolWindow* report = host().loadedWindow(kind(), ToolWindowRole::Report);
-    if (!report) {
-        report = new frmFinancialAstrologySave(host(), host().readings().financial);
-        host().addToolWindow(report);
-    }
-    host().bringIntoView(report);
+const ReadingWindowsTrait& FinancialWindows() {
+    return kReadingWindows<frmFinancialAstrologyDisplay, frmFinancialAstrologySave,
+                           &ReadingState::financial>;
 }
 
 } // namespace orbika

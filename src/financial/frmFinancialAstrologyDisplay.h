@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ToolWindow.h"
+#include "reports/ReadingWindows.h"
 
 #include <array>
 
@@ -12,14 +12,10 @@ namespace orbika {
 
 // Financial Astrology result window: the sun-sign profile and the financial profile on two tabs,
 // filled from the current Financial reading when the window loads.
-class frmFinancialAstrologyDisplay : public ToolWindow {
+class frmFinancialAstrologyDisplay : public ReadingResultWindow {
     Q_OBJECT
 public:
     frmFinancialAstrologyDisplay(ToolHost& host, ToolWindow* entry);
-
-    void cmdPrint_Click();
-    void cmdBack_Click() { backToEntry(); }
-    void cmdExit_Click() { close(); }
 
 private:
     QWidget* buildSunSignPage();
@@ -33,5 +29,8 @@ private:
     std::array<QLabel*, 12> m_lblLabel{};
     std::array<QLabel*, 12> m_lblAttributes{};
 };
+
+// The Financial windows' trait: this result window, and the Financial report.
+const ReadingWindowsTrait& FinancialWindows();
 
 } // namespace orbika

@@ -1,7 +1,9 @@
 #pragma once
 // The financial profile: a money paragraph per sign and twelve rated money attributes.
 
+#include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
+#include "content/ProfileTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +19,12 @@ struct ProfileAttribute {
     bool operator==(const ProfileAttribute&) const = default;
 };
 
+// The twelve rated rows of sign s's profile: label a with the sentence its rating picks.
+std::array<ProfileAttribute, 12>
+RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+                std::int16_t (*rating)(int sign, int attribute),
+                std::string_view (*sentence)(int attribute, int rating));
+
 struct FinancialProfile {
     std::string Text;
     std::array<ProfileAttribute, 12> Attributes;
@@ -24,12 +32,10 @@ struct FinancialProfile {
     bool operator==(const FinancialProfile&) const = default;
 };
 
-// The current Financial reading, written by the entry window's Proceed.
+// A Financial reading: made from birth data by MakeFinancialReading, held by the main window as
+// the tool's current reading.
 struct FinancialReading {
-    std::string Name; // as typed, leading and trailing blanks removed
-    std::int16_t Day = 0;
-    std::string Month;
-    std::int16_t Year = 0;
+    BirthData Birth; // the name with leading and trailing blanks removed
     std::string Sign;
     SunSignProfile SunSign;
     FinancialProfile Financial;
@@ -39,18 +45,7 @@ namespace modFinancialAstrology {
 
 // Labels as stored: a label control shows "&&" as one "&", so attribute 2 reads
 // "Pacts & Contracts" on screen and is written with both ampersands in the report.
-inline constexpr std::array<std::string_view, 12> kAttributeLabels = {"Financial Planning",
-                                                                      "No Worry",
-                                                                      "Pacts && Contracts",
-                                                                      "Meticulous",
-                                                                      "Prudent",
-                                                                      "Generosity",
-                                                                      "Investments",
-                                                                      "Money- minded",
-                                                                      "Trustworthy",
-                                                                      "Risks",
-                                                                      "Hoard",
-                                                                      "Spendthrift"};
+inline const content::AttributeTexts& kAttributeLabels = content::kFinancialAttributeLabels;
 
 // Rating of sign s for attribute a, 1 to 3, at position 12 * s + a.
 std::int16_t Rating(int sign, int attribute);
@@ -64,5 +59,9 @@ std::string_view RatingSentence(int attribute, int rating);
 // Replaces `profile` with the sign's financial profile; a text that is none of the twelve sign
 // names leaves it unchanged.
 void Financial_Profile(std::string_view sign, FinancialProfile& profile);
+
+// The reading of that birth data: the name trimmed, the sun sign, its profile and its financial
+// profile.
+FinancialReading MakeFinancialReading(BirthData birth);
 
 } // namespace orbika

@@ -50,11 +50,11 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
                                      BirthEntryControls::Arrangement::DayMonthYear);
     m_entry->installLetterFilter();
 
-    auto* next = MakeButton(details, "cmdNext", Q(m_info.buttonCaption));
+    auto* next = MakeButton(details, "cmdNext", Q(m_info.buttonCaption), this,
+                            &PlanetSignEntryWindow::cmdNext_Click);
     next->setDefault(true);
-    auto* exit = MakeButton(details, "cmdExit", tr("&Exit"));
-    connect(next, &QPushButton::clicked, this, &PlanetSignEntryWindow::cmdNext_Click);
-    connect(exit, &QPushButton::clicked, this, &PlanetSignEntryWindow::cmdExit_Click);
+    auto* exit =
+        MakeButton(details, "cmdExit", tr("&Exit"), this, &PlanetSignEntryWindow::cmdExit_Click);
     QWidget::setTabOrder(m_entry->lastInTabOrder(), next);
     // Enter in the name box asks for the reading, as the button does.
     connect(m_entry->txtName(), &QLineEdit::returnPressed, next, &QPushButton::click);
@@ -140,10 +140,10 @@ PlanetSignResultWindow::PlanetSignResultWindow(ToolHost& host, const Tool& tool,
     frameLayout->addWidget(m_signLabel);
     frameLayout->addWidget(m_signDesc);
 
-    auto* back = MakeButton(page, "cmdBack", tr("&Back"));
-    auto* exit = MakeButton(page, "cmdExit", tr("&Exit"));
-    connect(back, &QPushButton::clicked, this, &PlanetSignResultWindow::cmdBack_Click);
-    connect(exit, &QPushButton::clicked, this, &PlanetSignResultWindow::cmdExit_Click);
+    auto* back =
+        MakeButton(page, "cmdBack", tr("&Back"), this, &PlanetSignResultWindow::cmdBack_Click);
+    auto* exit =
+        MakeButton(page, "cmdExit", tr("&Exit"), this, &PlanetSignResultWindow::cmdExit_Click);
     QHBoxLayout* buttons = ButtonRow({back, exit});
 
     QVBoxLayout* layout = bodyLayout();

@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include <QFile>
+
 namespace orbika {
 
 namespace {
@@ -30,6 +32,14 @@ QString SuggestedFileName(const QString& text, const QString& extension) {
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     }
     return name.trimmed() + suffix;
+}
+
+std::filesystem::path LocalPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 } // namespace orbika

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace orbika {
 
@@ -9,5 +10,8 @@ namespace orbika {
 // |, control characters) become "_", blanks around it go, a leading dot (a hidden file) becomes
 // "_", and the whole name with ".extension" fits in 255 bytes. Empty when nothing is left.
 QString SuggestedFileName(const QString& text, const QString& extension);
+
+// A path as the operating system's file functions take it.
+std::filesystem::path LocalPath(const QString& path);
 
 } // namespace orbika

@@ -1,40 +1,45 @@
 #include "ReportPdf.h"
 
+#include "content/Version.h"
+#include "modSavedFileAccess.h"
+#include "platform/FileNames.h"
+#include "platform/Text.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace orbika {
 
 bool WriteReportPdf(const QTextDocument& document, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    auto fail = [error](const QString& reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
-    }
+    };
+    QByteArray pdf;
     {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
         // The same paged output as printing: the document laid out on the printer's page size.
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Orbika Finance Astrology report"));
-        writer.setCreator(QStringLiteral("Orbika Finance Astrology 1.15"));
+        writer.setCreator(QStringLiteral("Orbika Finance Astrology " ORBIKA_VERSION));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         document.print(&writer);
     }
-    if (file.error() != QFileDevice::NoError || file.size() == 0) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (pdf.isEmpty())
+        return fail(QObject::tr("The report could not be laid out."));
+    // Written as saved readings are: all or nothing, through the one writer.
+    const SaveTarget target = CheckSaveTarget(LocalPath(path).string());
+    if (!target.error.empty())
+        return fail(Q(target.error));
+    if (const std::string written = WriteFileAtomically(target, pdf.toStdString());
+        !written.empty())
+        return fail(Q(written));
     return true;
 }
 

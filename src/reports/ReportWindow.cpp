@@ -2,6 +2,7 @@
 
 #include "ReportColours.h"
 #include "ReportPdf.h"
+#include "SavedReadingFiles.h"
 #include "links/BrandLinks.h"
 #include "links/modBanners.h"
 #include "modRTB.h"
@@ -36,10 +37,8 @@ QColor ToQColor(RgbColour colour) {
 
 ReportWindow::ReportWindow(ToolHost& host, ReadingKind kind, const QString& objectName,
                            const QString& bannerName, const QString& bannerText,
-                           const SavedFileKind& fileKind, const std::vector<ReportRun>& runs,
-                           BirthEntries saved)
-    : ToolWindow(host, kind, ToolWindowRole::Report, objectName), m_fileKind(fileKind),
-      m_saved(std::move(saved)) {
+                           const std::vector<ReportRun>& runs, BirthData saved)
+    : ToolWindow(host, kind, ToolWindowRole::Report, objectName), m_saved(std::move(saved)) {
     QWidget* page = body();
 
     m_rtb = new QTextEdit(page);
@@ -60,12 +59,10 @@ ReportWindow::ReportWindow(ToolHost& host, ReadingKind kind, const QString& obje
     EmptyClipboardOnUse(m_rtb, host.platform());
     InstallLinkHandler(m_rtb, host.platform());
 
-    auto* save = MakeButton(page, "cmdSave", tr("&Save"));
-    auto* savePdf = MakeButton(page, "cmdSavePdf", tr("Save as P&DF"));
-    auto* print = MakeButton(page, "cmdPrint", tr("&Print"));
-    connect(save, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
-    connect(savePdf, &QPushButton::clicked, this, &ReportWindow::cmdSavePdf_Click);
-    connect(print, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
+    auto* save = MakeButton(page, "cmdSave", tr("&Save"), this, &ReportWindow::cmdSave_Click);
+    auto* savePdf =
+        MakeButton(page, "cmdSavePdf", tr("Save as P&DF"), this, &ReportWindow::cmdSavePdf_Click);
+    auto* print = MakeButton(page, "cmdPrint", tr("&Print"), this, &ReportWindow::cmdPrint_Click);
     QHBoxLayout* buttons = ButtonRow({save, savePdf, print});
     addKey(QKeySequence::Save, save);
     addKey(QKeySequence::Print, print);
@@ -108,14 +105,14 @@ void ReportWindow::cmdPrint_Click() {
 }
 
 void ReportWindow::cmdSave_Click() {
-    SaveReading(host().platform(), this, m_fileKind, m_saved);
+    SaveReading(host().platform(), this, kind(), m_saved);
 }
 
 void ReportWindow::cmdSavePdf_Click() {
     Platform& platform = host().platform();
     const QString path = platform.saveFileName(
         this, {tr("Save Report as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"),
-               SuggestedFileName(Q(m_saved.name), QStringLiteral("pdf"))});
+               SuggestedFileName(Q(m_saved.Name), QStringLiteral("pdf"))});
     if (path.isEmpty())
         return;
     QString reason;
@@ -150,15 +147,12 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 frmFinancialAstrologySave::frmFinancialAstrologySave(ToolHost& host,
                                                      const FinancialReading& reading)
     : ReportWindow(host, ReadingKind::Financial, QStringLiteral("frmFinancialAstrologySave"),
-                   QStringLiteral("Label61"), Q(ForumBannerText()), FinancialFileKind(),
-                   ComposeReport(FinancialReportEntries(reading)),
-                   {reading.Name, reading.Month, std::to_string(reading.Day),
-                    std::to_string(reading.Year)}) {}
+                   QStringLiteral("Label61"), Q(ForumBannerText()),
+                   ComposeReport(FinancialReportEntries(reading)), reading.Birth) {}
 
 frmCareerAstrologySave::frmCareerAstrologySave(ToolHost& host, const CareerReading& reading)
     : ReportWindow(host, ReadingKind::Career, QStringLiteral("frmCareerAstrologySave"),
-                   QStringLiteral("Label14"), Q(CareerForumBannerText()), CareerFileKind(),
-                   ComposeReport(CareerReportEntries(reading)),
-                   {reading.Name, reading.Month, reading.Day, reading.Year}) {}
+                   QStringLiteral("Label14"), Q(CareerForumBannerText()),
+                   ComposeReport(CareerReportEntries(reading)), reading.Birth) {}
 
 } // namespace orbika

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "birth/modBirthData.h"
-#include "reports/SavedReadingFiles.h"
 #include "reports/modReports.h"
 #include "widgets/ToolWindow.h"
 
@@ -29,15 +28,13 @@ public:
 protected:
     ReportWindow(ToolHost& host, ReadingKind kind, const QString& objectName,
                  const QString& bannerName, const QString& bannerText,
-                 const SavedFileKind& fileKind, const std::vector<ReportRun>& runs,
-                 BirthEntries saved);
+                 const std::vector<ReportRun>& runs, BirthData saved);
 
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QTextEdit* m_rtb = nullptr;
-    const SavedFileKind& m_fileKind;
-    BirthEntries m_saved;
+    BirthData m_saved;
 };
 
 class frmFinancialAstrologySave : public ReportWindow {

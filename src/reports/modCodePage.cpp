@@ -97,4 +97,46 @@ std::string Utf8ToWindows1252(std::string_view utf8, std::u32string* missing) {
     return out;
 }
 
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
+    std::u32string points;
+    points.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        std::size_t length = 1;
+        char32_t point = lead;
+        if (lead >= 0x80) {
+            if (lead >= 0xC2 && lead <= 0xDF)
+                length = 2, point = lead & 0x1F;
+            else if (lead >= 0xE0 && lead <= 0xEF)
+                length = 3, point = lead & 0x0F;
+            else if (lead >= 0xF0 && lead <= 0xF4)
+                length = 4, point = lead & 0x07;
+            else
+                return std::nullopt;
+            if (at + length > utf8.size())
+                return std::nullopt;
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(utf8[at + k]);
+                if ((next & 0xC0) != 0x80)
+                    return std::nullopt;
+                point = (point << 6) | (next & 0x3F);
+            }
+            const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+            if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+                return std::nullopt;
+        }
+        points += point;
+        at += length;
+    }
+    return points;
+}
+
+std::string EncodeUtf8(std::u32string_view points) {
+    std::string out;
+    out.reserve(points.size());
+    for (const char32_t point : points)
+        AppendUtf8(out, point);
+    return out;
+}
+
 } // namespace orbika

@@ -27,6 +27,11 @@ std::string CreditLine() {
 
 } // namespace
 
+std::string DateOfBirth(const BirthData& birth) {
+    return std::string(MonthName(birth.Month)) + " " + std::to_string(birth.Day) + ", " +
+           std::to_string(birth.Year);
+}
+
 std::vector<ReportRun> ComposeReport(const std::vector<ReportEntry>& entries) {
     std::vector<ReportRun> runs;
     runs.reserve(entries.size() * 3);
@@ -57,9 +62,8 @@ std::string ReportPlainText(const std::vector<ReportRun>& runs) {
 std::vector<ReportEntry> FinancialReportEntries(const FinancialReading& reading) {
     const SunSignProfile& p = reading.SunSign;
     std::vector<ReportEntry> entries = {
-        {"Name: ", reading.Name},
-        {"Date of Birth: ",
-         reading.Month + " " + std::to_string(reading.Day) + ", " + std::to_string(reading.Year)},
+        {"Name: ", reading.Birth.Name},
+        {"Date of Birth: ", DateOfBirth(reading.Birth)},
         {"Element: ", p.Element},
         {"Ruling Planet: ", p.RulingPlanet},
         {"Positive Traits: ", p.PositiveTraits},
@@ -81,10 +85,10 @@ std::vector<ReportEntry> FinancialReportEntries(const FinancialReading& reading)
 
 std::vector<ReportEntry> CareerReportEntries(const CareerReading& reading) {
     // The reading's sign is always one of the twelve; were it not, the report keeps its labels.
-    const CareerProfile profile = LookUpCareerProfile(reading.Sign).value_or(CareerProfile{});
+    const CareerProfile profile = reading.Profile.value_or(CareerProfile{});
     std::vector<ReportEntry> entries = {
-        {"Name: ", reading.Name},
-        {"Date of Birth: ", reading.Month + " " + reading.Day + ", " + reading.Year},
+        {"Name: ", reading.Birth.Name},
+        {"Date of Birth: ", DateOfBirth(reading.Birth)},
         {"Your Sun Sign: ", profile.Sign},
         {"Your Career Profile: ", profile.Text},
     };

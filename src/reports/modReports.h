@@ -37,6 +37,9 @@ std::vector<ReportRun> ComposeReport(const std::vector<ReportEntry>& entries);
 // The report's text as a document shows it: every CR LF a line break.
 std::string ReportPlainText(const std::vector<ReportRun>& runs);
 
+// A birth date as the reports write it: "March 5, 2000".
+std::string DateOfBirth(const BirthData& birth);
+
 // The entries of the Financial report, in order.
 std::vector<ReportEntry> FinancialReportEntries(const FinancialReading& reading);
 

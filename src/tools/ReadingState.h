@@ -4,6 +4,7 @@
 
 #include "career/modCareerAstrology.h"
 #include "financial/modFinancialAstrology.h"
+#include "tools/ReadingKind.h"
 
 namespace orbika {
 
@@ -11,5 +12,9 @@ struct ReadingState {
     FinancialReading financial;
     CareerReading career;
 };
+
+// Makes the tool's reading from the birth data (MakeFinancialReading, MakeCareerReading) and keeps
+// it as that tool's current reading. The planet-sign tools keep no reading: nothing changes.
+void MakeReading(ReadingState& state, ReadingKind kind, const BirthData& birth);
 
 } // namespace orbika

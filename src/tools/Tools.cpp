@@ -23,6 +23,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .commandWord = "financial",
         .commandHelp = "sun sign, its profile and the financial profile",
         .years = kSunSignYears,
+        .savedFile = "zod",
     },
     {
         .kind = ReadingKind::Career,
@@ -35,6 +36,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .commandWord = "career",
         .commandHelp = "sun sign and the career profile",
         .years = kSunSignYears,
+        .savedFile = "cwc",
     },
     {
         .kind = ReadingKind::LuckySign,
@@ -181,10 +183,11 @@ constexpr bool RowComplete(const Tool& tool) {
     if (planetFamily != tool.planet.has_value() ||
         planetFamily != (tool.nameRule == NameRule::PlanetSign))
         return false;
-    // A planet tool reads the years of its table; the others say theirs.
+    // A planet tool reads the years of its table and saves nothing; the others say theirs.
     if (planetFamily)
-        return tool.years.first == 0 && PlanetPartComplete(*tool.planet);
-    return tool.years.first > 0 && tool.years.first <= tool.years.last;
+        return tool.years.first == 0 && tool.savedFile.empty() && PlanetPartComplete(*tool.planet);
+    return tool.years.first > 0 && tool.years.first <= tool.years.last &&
+           tool.savedFile.size() == 3;
 }
 static_assert(std::all_of(kTools.begin(), kTools.end(), RowComplete),
               "every row fills every field its kind of tool needs");
@@ -200,6 +203,8 @@ template <typename Key> constexpr bool Distinct(Key key) {
 }
 static_assert(Distinct([](const Tool& t) { return t.caption; }), "captions differ");
 static_assert(Distinct([](const Tool& t) { return t.commandWord; }), "command words differ");
+static_assert(Distinct([](const Tool& t) { return t.savedFile.empty() ? t.caption : t.savedFile; }),
+              "saved readings of different tools have different extensions");
 static_assert(Distinct([](const Tool& t) { return t.place.row * 100 + t.place.column; }),
               "each button has a place of its own");
 static_assert(Distinct([](const Tool& t) { return t.planet ? t.planet->entryWindow : t.caption; }),

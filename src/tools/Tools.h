@@ -56,6 +56,9 @@ struct Tool {
     std::string_view commandWord; // orbika-reading's word for the tool
     std::string_view commandHelp; // its line in orbika-reading --help, without the years
     YearRange years = {}; // the years the tool reads; a planet tool's come from its data file
+    // The extension of the tool's saved readings, without the dot; empty for a tool whose
+    // readings are not saved.
+    std::string_view savedFile = {};
     std::optional<PlanetTool> planet = {}; // the planet-sign tools only
 };
 

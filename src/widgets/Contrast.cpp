@@ -28,16 +28,21 @@ bool IsDarkBackground(const QColor& background) {
 }
 
 QColor ReadableColour(const QColor& designed, const QColor& background) {
-    if (!IsDarkBackground(background) || ContrastRatio(designed, background) >= kMinimumContrast)
+    // The screen draws 8 bits a channel: a colour that passes only before rounding may fall
+    // short once drawn, so colours are judged as they will be drawn.
+    const QColor drawnBackground(background.rgb());
+    if (!IsDarkBackground(background) ||
+        ContrastRatio(QColor(designed.rgb()), drawnBackground) >= kMinimumContrast)
         return designed;
     const QColor from = designed.toRgb();
     // Steps of 2% toward white keep the hue and stop at the first variant that is enough.
     for (int step = 1; step <= 50; ++step) {
         const double t = step / 50.0;
-        const QColor lighter = QColor::fromRgbF(float(from.redF() + (1 - from.redF()) * t),
-                                                float(from.greenF() + (1 - from.greenF()) * t),
-                                                float(from.blueF() + (1 - from.blueF()) * t));
-        if (ContrastRatio(lighter, background) >= kMinimumContrast)
+        const QColor lighter(QColor::fromRgbF(float(from.redF() + (1 - from.redF()) * t),
+                                              float(from.greenF() + (1 - from.greenF()) * t),
+                                              float(from.blueF() + (1 - from.blueF()) * t))
+                                 .rgb());
+        if (ContrastRatio(lighter, drawnBackground) >= kMinimumContrast)
             return lighter;
     }
     return Qt::white;

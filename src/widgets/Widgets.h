@@ -22,6 +22,15 @@ inline QPushButton* MakeButton(QWidget* parent, const char* objectName, const QS
     return button;
 }
 
+// The same, pressing which calls `slot` of `receiver`.
+template <typename Receiver, typename Slot>
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text,
+                        Receiver* receiver, Slot slot) {
+    QPushButton* button = MakeButton(parent, objectName, text);
+    QObject::connect(button, &QPushButton::clicked, receiver, slot);
+    return button;
+}
+
 inline CachedLabel* MakeLabel(QWidget* parent, const QString& objectName,
                               const QString& text = {}) {
     auto* label = new CachedLabel(text, parent);

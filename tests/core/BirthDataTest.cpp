@@ -88,6 +88,46 @@ TEST(NameCheck, ABlankNameStopsBeforeTheDateIsLookedAt) {
     EXPECT_EQ(verdict.message, kMsgEnterYourName);
 }
 
+TEST(NameLength, CountsCharactersAsAPersonSeesThem) {
+    struct Case {
+        const char* name;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"Ada", 3},
+        {"José", 4},
+        {"Jose\xCC\x81", 4}, // e and a combining acute accent
+        {"Иван", 4},
+        {"\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8", 1},             // a flag: two regional indicators
+        {"\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD", 1},             // a hand and its skin tone
+        {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 1}, // joined by U+200D
+        {"a\xFF", 2},                                        // a malformed byte counts one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NameLength(c.name), c.length) << c.name;
+}
+
+TEST(NameLength, ALongNameIsCutAfterItsLastWholeCharacter) {
+    const auto kept = [](const std::string& name) { return std::string(NameWithinLimits(name)); };
+    EXPECT_EQ(kept(std::string(300, 'L')), std::string(kMaxNameLength, 'L'));
+    std::string accented;
+    for (int i = 0; i < 300; ++i)
+        accented += "e\xCC\x81";
+    EXPECT_EQ(kept(accented), accented.substr(0, 3 * kMaxNameLength)) << "accents stay with e";
+    EXPECT_EQ(kept("Zoë"), "Zoë");
+    std::string heavy; // 255 characters, each too heavy for the byte limit together
+    for (int i = 0; i < kMaxNameLength; ++i) {
+        heavy += 'e';
+        for (int accent = 0; accent < 10; ++accent)
+            heavy += "\xCC\x81";
+    }
+    const std::string cut = kept(heavy);
+    EXPECT_LE(cut.size(), kMaxNameBytes);
+    EXPECT_GT(cut.size(), kMaxNameBytes - 21);
+    EXPECT_EQ(cut.size() % 21, 0u) << "no character cut in half";
+}
+
 TEST(NameKeyFilter, LettersPassAsCapitalsAndEverythingElseIsRefused) {
     struct Case {
         int typed;

@@ -2,6 +2,7 @@
 #include "birth/modBirthData.h"
 #include "career/modCareerAstrology.h"
 #include "cli/ReadingCli.h"
+#include "content/Version.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/modReports.h"
 #include "tools/Tools.h"
@@ -122,7 +123,7 @@ TEST(ReadingCli, HelpAndVersionAnswerAsAnyUnixTool) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_EQ(help.out.rfind("Usage: orbika-reading", 0), 0u);
-    EXPECT_EQ(RunCli({"--version"}).out, "orbika-reading 1.15\n");
+    EXPECT_EQ(RunCli({"--version"}).out, "orbika-reading " ORBIKA_VERSION "\n");
 }
 
 TEST(ReadingCli, SavedReadingsRoundTrip) {
@@ -147,10 +148,15 @@ TEST(ReadingCli, SavedReadingsRoundTrip) {
               kExitOk);
     EXPECT_EQ(JsonValue(RunCli({"open", career, "--json"}).out, "name"), " Bob ");
 
-    const Outcome cannotHold =
-        RunCli({"save", "financial", "--name", "Zo\u00eb", "--date", "2000-03-05", base + "2"});
-    EXPECT_EQ(cannotHold.status, kExitRefused);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(base + "2.zod")));
+    for (const std::string name :
+         {"Zo\u00eb M\u00fcller", "Jos\u00e9 N\u00fa\u00f1ez", "\u0141ukasz Gy\u0151z\u0151",
+          "\u0418\u0432\u0430\u043d",
+          "\u1f08\u03bb\u03ad\u03be\u03b1\u03bd\u03b4\u03c1\u03bf\u03c2"}) {
+        ASSERT_EQ(RunCli({"save", "financial", "--name", name, "--date", "2000-03-05", base + "2"})
+                      .status,
+                  kExitOk);
+        EXPECT_EQ(JsonValue(RunCli({"open", base + "2.zod", "--json"}).out, "name"), name);
+    }
 
     const Outcome failed = RunCli(
         {"save", "career", "--name", "Bob", "--date", "1960-07-05", base + "/missing/x.cwc"});
@@ -297,7 +303,7 @@ TEST(ReadingCli, TheManualAndTheCompletionNameEveryTool) {
         EXPECT_TRUE(file) << path;
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    const std::string manual = read(ORBIKA_PACKAGING "/man/orbika-reading.1");
+    const std::string manual = read(ORBIKA_PACKAGING "/man/orbika-reading.1.in");
     const std::string completion = read(ORBIKA_PACKAGING "/completion/orbika-reading");
     const auto kinds = completion.find("kinds=\"");
     ASSERT_NE(kinds, std::string::npos);
@@ -467,6 +473,17 @@ TEST(ReadingCli, ANameAsLongAsTheNameBoxComesBackWhole) {
         {"save", "career", "--name", std::string(1500, 'L'), "--date", "1971-06-03", path + "2"});
     EXPECT_EQ(tooLong.status, kExitRefused);
     EXPECT_EQ(tooLong.err, "The name has 1500 characters; a name may have at most 255.\n");
+
+    // Characters are counted as seen: 255 accented letters each typed as e and a mark.
+    std::string accented;
+    for (int i = 0; i < kMaxNameLength; ++i)
+        accented += "e\u0301";
+    ASSERT_EQ(RunCli({"save", "career", "--name", accented, "--date", "1971-06-03", path}).status,
+              kExitOk);
+    EXPECT_EQ(JsonValue(RunCli({"open", path, "--json"}).out, "name"), accented);
+    EXPECT_EQ(
+        RunCli({"save", "career", "--name", accented + "e", "--date", "1971-06-03", path}).err,
+        "The name has 256 characters; a name may have at most 255.\n");
 }
 
 } // namespace

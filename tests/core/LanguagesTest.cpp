@@ -253,11 +253,7 @@ TEST(Languages, TheEnglishTablesAreTheDesignedTexts) {
 }
 
 TEST(Languages, TheEnglishLabelsAreTheDesignedLabels) {
-    FinancialReading financial;
-    financial.Name = "Ada";
-    financial.Month = "March";
-    financial.Day = 5;
-    financial.Year = 1971;
+    const FinancialReading financial = MakeFinancialReading({"Ada", 5, 3, 1971});
     const std::vector<ReportEntry> entries = FinancialReportEntries(financial);
     const std::vector<Label> financialLabels = {
         Label::Name,           Label::DateOfBirth,    Label::Element,       Label::RulingPlanet,
@@ -270,7 +266,7 @@ TEST(Languages, TheEnglishLabelsAreTheDesignedLabels) {
         entries[financialLabels.size()].label.starts_with(LabelText(Label::FinancialProfile)));
     EXPECT_EQ(entries[1].value, "March 5, 1971") << "the date as the English format has it";
 
-    CareerReading career{"Ada", "5", "March", "1971", "Pisces"};
+    const CareerReading career = MakeCareerReading({"Ada", 5, 3, 1971});
     const std::vector<ReportEntry> careerEntries = CareerReportEntries(career);
     EXPECT_EQ(careerEntries[2].label, LabelText(Label::YourSunSign));
     EXPECT_EQ(careerEntries[3].label, LabelText(Label::YourCareerProfile));

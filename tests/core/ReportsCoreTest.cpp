@@ -94,6 +94,81 @@ TEST(SavedReadingFile, ALineAsLongAsANameBoxHoldsComesBackWholeAndALongerOneIsRe
     EXPECT_TRUE(ParseSavedReading(std::string(10 * kMaxSavedFileRead, 'z')).overlong);
 }
 
+TEST(SavedReadingFile, EveryNameComesBackExactlyAndEarlierVersionsReadItsStandIn) {
+    struct Case {
+        const char* name;    // UTF-8, as typed
+        const char* standIn; // what the four lines hold, and what earlier versions show
+    };
+    const Case cases[] = {
+        {"Ada Lovelace", "Ada Lovelace"},
+        {"Œuvre € Šárka", "Œuvre € Šarka"}, // Œ, € and Š have bytes of 170 or less
+        {"José", "Jose"},
+        {"María Núñez", "Maria Nunez"},
+        {"Müller", "Muller"},
+        {"Zoë", "Zoe"},
+        {"Françoise Groß", "Francoise Gross"},
+        {"Łukasz Wałęsa", "Lukasz Walesa"},
+        {"Győző", "Gyozo"},
+        {"Иван", "????"},
+        {"Ἀλέξανδρος", "??????????"},
+        {"Zoe\xCC\x88", "Zoe"}, // e with a combining diaeresis
+        {"李小龙 Bruce", "??? Bruce"},
+    };
+    const SavedReadingLines date{"", "March", "5", "2000"};
+    for (const Case& c : cases) {
+        const std::string file = FormatSavedReading(c.name, date);
+        const std::string standIn = Utf8ToWindows1252(c.standIn);
+        const std::string fourLines = FormatSavedReading({standIn, "March", "5", "2000"});
+        // The four lines are what an earlier version writes for the stand-in, so it reads them
+        // as it always has; whatever follows it never reads.
+        ASSERT_TRUE(file.starts_with(fourLines)) << c.name;
+        const std::string fifth = file.substr(fourLines.size());
+        EXPECT_EQ(fifth.empty(), std::string_view(c.name) == c.standIn) << c.name;
+        EXPECT_TRUE(fifth.empty() || fifth.ends_with("\r\n")) << c.name;
+        for (std::size_t at = 0; at + 2 < fifth.size(); ++at)
+            EXPECT_GE(static_cast<unsigned char>(fifth[at]), 0x55) << c.name << " byte " << at;
+
+        const ParsedSavedReading parsed = ParseSavedReading(file);
+        EXPECT_EQ(parsed.name, c.name);
+        EXPECT_EQ(parsed.lines, (SavedReadingLines{standIn, "March", "5", "2000"})) << c.name;
+    }
+}
+
+TEST(SavedReadingFile, AFifthLineIsTakenOnlyWhenItStillBelongsToTheFirst) {
+    const SavedReadingLines date{"", "March", "5", "2000"};
+    const std::string jose = FormatSavedReading("José", date);
+    const std::string fifth =
+        jose.substr(FormatSavedReading({"Jose", "March", "5", "2000"}).size());
+    struct Case {
+        const char* why;
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"first line changed since", FormatSavedReading({"Josh", "March", "5", "2000"}) + fifth,
+         "Josh"},
+        {"not hexadecimal",
+         FormatSavedReading({"Jose", "March", "5", "2000"}) + ScrambleText("UTF-8:4A6G") + "\r\n",
+         "Jose"},
+        {"odd digits", FormatSavedReading({"Jose", "March", "5", "2000"}) + ScrambleText("UTF-8:4"),
+         "Jose"},
+        {"not UTF-8", // the bytes of "Jos" and a lone E9
+         FormatSavedReading({"Jos?", "March", "5", "2000"}) + ScrambleText("UTF-8:4A6F73E9"),
+         "Jos?"},
+        {"no prefix", FormatSavedReading({"Jose", "March", "5", "2000"}) + ScrambleText("4A6F"),
+         "Jose"},
+    };
+    for (const Case& c : cases) {
+        const ParsedSavedReading parsed = ParseSavedReading(c.bytes);
+        EXPECT_FALSE(parsed.overlong) << c.why;
+        EXPECT_EQ(parsed.name, c.name) << c.why;
+    }
+    EXPECT_TRUE(ParseSavedReading(FormatSavedReading({"Jose", "March", "5", "2000"}) +
+                                  ScrambleText("UTF-8:") +
+                                  std::string(kMaxExactNameLineBytes, char(0x55 + '0')))
+                    .overlong);
+}
+
 TEST(CodePage, EveryByteSurvivesTheRoundTripAndTheHighControlsMapToTheirCharacters) {
     std::string every;
     for (int code = 0; code < 256; ++code)
@@ -106,14 +181,7 @@ TEST(CodePage, EveryByteSurvivesTheRoundTripAndTheHighControlsMapToTheirCharacte
 }
 
 TEST(FinancialReport, HasItsTwentySixEntriesWithTheDesignedValues) {
-    FinancialReading reading;
-    reading.Name = "Ada King";
-    reading.Day = 5;
-    reading.Month = "March";
-    reading.Year = 2000;
-    reading.Sign = "Pisces";
-    StarSignDescription("Pisces", reading.SunSign);
-    Financial_Profile("Pisces", reading.Financial);
+    const FinancialReading reading = MakeFinancialReading({"Ada King", 5, 3, 2000});
     const auto entries = FinancialReportEntries(reading);
     ASSERT_EQ(entries.size(), 26u);
     EXPECT_EQ(entries[0].label, "Name: ");
@@ -135,11 +203,11 @@ TEST(FinancialReport, HasItsTwentySixEntriesWithTheDesignedValues) {
 }
 
 TEST(CareerReport, HasItsSixteenEntriesFromTheReadingAndItsSignsProfile) {
-    CareerReading reading{" Bob ", "05", "July", "1960", "Cancer"};
+    const CareerReading reading = MakeCareerReading({" Bob ", 5, 7, 1960});
     const auto entries = CareerReportEntries(reading);
     ASSERT_EQ(entries.size(), 16u);
     EXPECT_EQ(entries[0].value, " Bob ");
-    EXPECT_EQ(entries[1].value, "July 05, 1960");
+    EXPECT_EQ(entries[1].value, "July 5, 1960");
     EXPECT_EQ(entries[2].label, "Your Sun Sign: ");
     EXPECT_EQ(entries[2].value, "Cancer");
     EXPECT_EQ(entries[3].label, "Your Career Profile: ");

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "birth/modBirthData.h"
+#include "career/frmCareerAstrologyDisplay.h"
 #include "career/frmCareerAstrologyMain.h"
 #include "career/modCareerAstrology.h"
 
@@ -32,10 +33,7 @@ TEST_F(CareerWindows, ProceedShowsTheProfileAndKeepsTheNameAsTyped) {
     ToolWindow* result = proceed("  Bob  ", 5, "July", 1960);
     ASSERT_NE(result, nullptr);
     const CareerReading& reading = main->readings().career;
-    EXPECT_EQ(reading.Name, "  Bob  ");
-    EXPECT_EQ(reading.Day, "5");
-    EXPECT_EQ(reading.Month, "July");
-    EXPECT_EQ(reading.Year, "1960");
+    EXPECT_EQ(reading.Birth, (BirthData{"  Bob  ", 5, 7, 1960}));
     EXPECT_EQ(reading.Sign, "Cancer");
 
     EXPECT_TRUE(result->isVisible());
@@ -94,9 +92,10 @@ TEST_F(CareerWindows, BackProceedAndExitFollowTheWindowModel) {
 TEST_F(CareerWindows, AnUnknownSignWritesNothingIntoTheResultWindow) {
     auto* entry = qobject_cast<frmCareerAstrologyMain*>(openTool(1));
     ASSERT_NE(entry, nullptr);
-    entry->DisplayCareerProfile("aries");
-    ToolWindow* result = toolWindow("frmCareerAstrologyDisplay");
+    main->readings().career = MakeCareerReading({"Ada", 5, 0, 2000}); // no month, no sign
+    auto* result = qobject_cast<frmCareerAstrologyDisplay*>(entry->ensureResultWindow());
     ASSERT_NE(result, nullptr);
+    result->DisplayCareerProfile(main->readings().career);
     EXPECT_EQ(label(result, "lblSunSign_0"), "Your Sun Sign");
     EXPECT_EQ(label(result, "lblDisplay_1"), "-");
 }

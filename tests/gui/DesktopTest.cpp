@@ -73,7 +73,7 @@ TEST_F(Desktop, ASavedReadingOpensInItsToolAsOpenWouldOpenIt) {
     main->openSavedReading(Fixture("career-blanks.cwc"));
     EXPECT_EQ(toolWindow("frmFinancialAstrologyDisplay"), nullptr) << "one tool at a time";
     EXPECT_NE(toolWindow("frmCareerAstrologyDisplay"), nullptr);
-    EXPECT_EQ(main->readings().career.Name, "  Bob  ");
+    EXPECT_EQ(main->readings().career.Birth.Name, "  Bob  ");
 }
 
 TEST_F(Desktop, ARefusedFileGivesOpensMessageAndNothingElse) {
@@ -108,6 +108,33 @@ TEST_F(Desktop, ALaterStartWaitsForAnOpenMessageBoxToClose) {
     });
     box.exec();
     EXPECT_TRUE(QTest::qWaitFor([&] { return toolWindow("frmFinancialAstrologyDisplay"); }));
+}
+
+TEST_F(Desktop, AWaitingFileOpensAsSoonAsTheModalDialogSaysItHasClosed) {
+    // No time passes: what is posted is delivered, and the file must be open by then.
+    auto delivered = [] { QCoreApplication::sendPostedEvents(); };
+
+    QMessageBox box(QMessageBox::Information, "Orbika Finance Astrology", "modal", QMessageBox::Ok,
+                    main.get());
+    QTimer::singleShot(0, &box, [&] {
+        main->laterStart(Fixture("ada-5-march-2000.zod"));
+        delivered();
+        EXPECT_TRUE(loadedToolWindows().isEmpty()) << "nothing changes under the message box";
+        box.accept();
+    });
+    box.exec();
+    delivered();
+    EXPECT_NE(toolWindow("frmFinancialAstrologyDisplay"), nullptr) << "after the message box";
+
+    main->closeAllToolWindows();
+    platform.onModal = [&](QDialog&) {
+        main->laterStart(Fixture("career-blanks.cwc"));
+        delivered();
+        EXPECT_TRUE(loadedToolWindows().isEmpty()) << "nothing changes under the About box";
+    };
+    main->showAbout();
+    delivered();
+    EXPECT_NE(toolWindow("frmCareerAstrologyDisplay"), nullptr) << "after the About box";
 }
 
 TEST(StartApplicationWithFile, ASecondStartHandsItsFileOverAndSaysNothing) {

@@ -266,6 +266,29 @@ TEST_P(EveryWindow, EveryTextReadsWellOnALightAndADarkPalette) {
     }
 }
 
+// A lightened colour is judged as the screen draws it, 8 bits a channel: (33, 133, 209) on
+// (34, 32, 32) once passed at 4.5 before rounding and was drawn at 4.49.
+TEST(Contrast, ALightenedColourReadsWellAsDrawn) {
+    struct Case {
+        QColor designed;
+        QColor background;
+    };
+    const Case cases[] = {{QColor(33, 133, 209), QColor(34, 32, 32)},
+                          {QColor(42, 130, 218), QColor(53, 53, 53)},
+                          {QColor(42, 130, 218), QColor(42, 42, 42)},
+                          {QColor(0, 0, 238), QColor(34, 32, 32)},
+                          {QColor(0, 128, 128), QColor(30, 30, 30)}};
+    for (const Case& c : cases) {
+        const QColor shown = ReadableColour(c.designed, c.background);
+        EXPECT_NE(shown, c.designed) << c.designed.name().toStdString();
+        EXPECT_GE(ContrastRatio(QColor(shown.rgb()), QColor(c.background.rgb())), kMinimumContrast)
+            << c.designed.name().toStdString() << " shown as " << shown.name().toStdString()
+            << " on " << c.background.name().toStdString();
+    }
+    // On a light background the designed colour stays exactly as it is.
+    EXPECT_EQ(ReadableColour(QColor(0, 0, 238), Qt::white), QColor(0, 0, 238));
+}
+
 // Maximised on a 1366 x 768 screen, the result and report windows fit the client area whole.
 using ResultAndReport = EveryWindow;
 

@@ -36,10 +36,7 @@ TEST_F(FinancialWindows, ProceedShowsTheReadingOnTheSunSignTab) {
     ToolWindow* result = proceed("  Ada King  ", 10, "December", 1915);
     ASSERT_NE(result, nullptr);
     const FinancialReading& reading = main->readings().financial;
-    EXPECT_EQ(reading.Name, "Ada King");
-    EXPECT_EQ(reading.Day, 10);
-    EXPECT_EQ(reading.Month, "December");
-    EXPECT_EQ(reading.Year, 1915);
+    EXPECT_EQ(reading.Birth, (BirthData{"Ada King", 10, 12, 1915}));
     EXPECT_EQ(reading.Sign, "Sagittarius");
 
     EXPECT_TRUE(result->isVisible());

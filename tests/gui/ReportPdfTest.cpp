@@ -1,19 +1,23 @@
 #include "GuiFixture.h"
 
+#include "content/Version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace orbika::test {
 namespace {
 
-[[maybe_unused]] QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished(20000))
+// What one of poppler's tools prints about a PDF.
+[[maybe_unused]] QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000))
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class ReportPdf : public GuiTest {
@@ -53,14 +57,19 @@ TEST_F(ReportPdf, BothReportsAreWrittenAsPdfsHoldingTheirLines) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
 #ifndef Q_OS_WIN
-        const QString text = PdfText(path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
         for (const QString& line : c.lines)
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
+        EXPECT_TRUE(Poppler("pdfinfo", {path})
+                        .contains(QRegularExpression(
+                            "\\nCreator: +" +
+                            QRegularExpression::escape("Orbika Finance Astrology " ORBIKA_VERSION) +
+                            "\\n")));
 #endif
     }
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "the PDFs were written; their text is read with poppler's pdftotext, which "
-                    "Wine does not run, so the Linux build checks it";
+    GTEST_SKIP() << "the PDFs were written; their text and creator are read with poppler's tools, "
+                    "which Wine does not run, so the Linux build checks them";
 #endif
 }
 

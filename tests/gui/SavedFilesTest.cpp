@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ TEST_F(SavedFiles, FinancialReadingComesBackFromItsFile) {
     ToolWindow* result = toolWindow("frmFinancialAstrologyDisplay");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(find<QLabel>("lblStarSign", result)->text(), "Pisces");
-    EXPECT_EQ(main->readings().financial.Year, 2000);
+    EXPECT_EQ(main->readings().financial.Birth.Year, 2000);
 }
 
 TEST_F(SavedFiles, CareerReadingKeepsTheBlanksAroundTheName) {
@@ -127,7 +128,7 @@ TEST_F(SavedFiles, FilesThatCannotBeReadBackAreRefusedAndChangeNothing) {
 TEST_F(SavedFiles, CrOnlyEndingsOpen) {
     openFrom(0, Fixture("cr-only-endings.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(main->readings().financial.Name, "Grace");
+    EXPECT_EQ(main->readings().financial.Birth.Name, "Grace");
     EXPECT_EQ(main->readings().financial.Sign, "Leo");
 }
 
@@ -169,28 +170,36 @@ TEST_F(SavedFiles, AFailedSaveSaysWhyAndLeavesAnyFileAsItWas) {
     EXPECT_TRUE(QFile::exists(folder + "/keep"));
 }
 
-TEST_F(SavedFiles, ANameTheFileCannotHoldIsSavedOnlyWithConsent) {
-    const QString path = dir.filePath("zoe.zod");
-    QFile existing(path);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old contents");
-    existing.close();
+TEST_F(SavedFiles, NamesInAnyAlphabetComeBackExactly) {
+    for (const QString& name :
+         {QStringLiteral("Zo\u00eb \u00dcnal"), QStringLiteral("Jos\u00e9 N\u00fa\u00f1ez"),
+          QStringLiteral("\u0141ukasz Gy\u0151z\u0151"),
+          QStringLiteral("\u0418\u0432\u0430\u043d \u0391\u03bd\u03bd\u03b1")}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const int tool : {0, 1}) {
+            const QString path = dir.filePath(tool == 0 ? "name.zod" : "name.cwc");
+            saveFrom(tool, name, 5, "March", 2000, path);
+            ToolWindow* entry = openFrom(tool, path);
+            EXPECT_TRUE(platform.messages.isEmpty());
+            EXPECT_EQ(find<QLineEdit>("txtName", entry)->text(), name);
+        }
+    }
+}
 
-    platform.messageAnswers = {MessageResult::No};
-    saveFrom(0, "Zo\u00eb \u00dcnal \u2713", 5, "March", 2000, path);
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].text,
-              "The name contains characters that a saved reading cannot hold: \u00eb, \u00dc, "
-              "\u2713. Save the reading without them?");
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(ReadAll(path), "old contents");
-
-    platform.messageAnswers = {MessageResult::Yes};
-    platform.saveAnswers = {path};
-    click("cmdSave", toolWindow("frmFinancialAstrologySave"));
-    const QByteArray saved = ReadAll(path);
-    EXPECT_TRUE(saved.startsWith(QByteArray::fromStdString(ScrambleText("Zo nal ") + "\r\n")));
+TEST_F(SavedFiles, TheNameBoxCountsCharactersAsTheyAreSeen) {
+    ToolWindow* entry = openTool(0);
+    auto* name = find<QLineEdit>("txtName", entry);
+    QString accented;
+    for (int i = 0; i < kMaxNameLength + 5; ++i)
+        accented += QStringLiteral("e\u0301");
+    for (const QChar c : accented.left(20)) { // typed key by key, marks as keys of their own
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &press);
+    }
+    EXPECT_EQ(name->text(), accented.left(20)) << "marks typed after their letter stay";
+    name->clear();
+    name->insert(accented); // as a paste does
+    EXPECT_EQ(name->text(), accented.left(2 * kMaxNameLength));
 }
 
 TEST_F(SavedFiles, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
@@ -238,7 +247,7 @@ TEST_F(SavedFiles, SavesKeepTheModeAndLinkOfWhatTheyReplace) {
     HostileFiles files;
     openFrom(0, files.qpath("link.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(main->readings().financial.Name, "Ada");
+    EXPECT_EQ(main->readings().financial.Birth.Name, "Ada");
 
     ToolWindow* report = openReport(0, "Grace", 3, "June", 1971);
     auto save = [&](const char* name) {

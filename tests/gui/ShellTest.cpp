@@ -1,15 +1,19 @@
 #include "GuiFixture.h"
 
 #include "app/StartApplication.h"
+#include "app/WelcomePanel.h"
 #include "birth/modBirthData.h"
+#include "content/Version.h"
 #include "links/PageAddresses.h"
 #include "platform/Text.h"
+#include "tools/Tools.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 namespace orbika::test {
 namespace {
@@ -21,7 +25,7 @@ QUrl Url(std::string_view address) {
 }
 
 TEST_F(ShellTest, MainWindowShowsItsToolsAndWelcomePanel) {
-    EXPECT_EQ(main->windowTitle(), "Orbika Finance Astrology v1.15");
+    EXPECT_EQ(main->windowTitle(), "Orbika Finance Astrology v" ORBIKA_VERSION);
     EXPECT_TRUE(welcomeVisible());
     const QStringList captions = {"Financial Astrology", "Career Astrology",
                                   "Zodiac Lucky Sign",   "Zodiac Communication Sign",
@@ -98,6 +102,26 @@ TEST_F(ShellTest, ToolCaptionsOpenToolsAndTheOthersDoNothing) {
     EXPECT_EQ(loadedToolWindows(), QStringList({"frmZodiacCommunicationSignMain"}));
 }
 
+TEST_F(ShellTest, TheWelcomePanelSaysWhichToolWasAskedFor) {
+    auto* panel = main->findChild<WelcomePanel*>("picMain");
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy asked(panel, &WelcomePanel::toolAsked);
+    for (const Tool& tool : Tools()) {
+        SCOPED_TRACE(tool.caption);
+        QLabel* caption = nullptr;
+        for (QLabel* label : panel->findChildren<QLabel*>()) {
+            if (label->text() == Q(tool.caption))
+                caption = label;
+        }
+        clickLabel(caption);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.takeFirst().at(0).value<ReadingKind>(), tool.kind);
+        ASSERT_EQ(main->toolWindows().size(), 1);
+        EXPECT_EQ(main->toolWindows().first()->kind(), tool.kind);
+        main->closeAllToolWindows();
+    }
+}
+
 TEST_F(ShellTest, HoveredToolCaptionsStayUnderlinedUntilTheMouseCrossesThePanel) {
     auto* lucky = find<QLabel>("lblCaption_5");
     auto* energy = find<QLabel>("lblCaption_7");
@@ -144,8 +168,9 @@ TEST_F(ShellTest, AboutBoxIsModalAndShowsTheSameFromEveryWindowWithAMenu) {
     QStringList aboutTexts;
     platform.onModal = [&](QDialog& about) {
         EXPECT_EQ(about.objectName(), "frmAbout");
-        EXPECT_EQ(about.windowTitle(), "Orbika Finance Astrology v1.15");
-        EXPECT_EQ(about.findChild<QLabel*>("Label2")->text(), "Orbika Finance Astrology v1.15");
+        EXPECT_EQ(about.windowTitle(), "Orbika Finance Astrology v" ORBIKA_VERSION);
+        EXPECT_EQ(about.findChild<QLabel*>("Label2")->text(),
+                  "Orbika Finance Astrology v" ORBIKA_VERSION);
         EXPECT_EQ(about.findChild<QLabel*>("lblHomePage")->text(),
                   "Click here to visit " + QString::fromUtf8(kHomePageAddress.data()));
         platform.openedUrls.clear();

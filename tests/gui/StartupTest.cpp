@@ -3,6 +3,7 @@
 
 #include "FakePlatform.h"
 #include "app/frmMDI.h"
+#include "content/Version.h"
 #include "platform/InstanceChannel.h"
 #include "platform/QtPlatform.h"
 #include "widgets/ToolWindow.h"
@@ -132,7 +133,7 @@ TEST(SingleInstance, AFileGivenToASecondStartOpensInTheFirst) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.readings().financial.Sign == "Pisces"; }));
-    EXPECT_EQ(window.readings().financial.Name, "Ada King");
+    EXPECT_EQ(window.readings().financial.Birth.Name, "Ada King");
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -282,11 +283,11 @@ TEST(CommandLine, HelpVersionAndBadOptionsOpenNoWindow) {
     for (const Case& c : {
              Case{"help", {"--help"}, 0, "Usage: orbika [options] [FILE]", ""},
              Case{"short help", {"-h"}, 0, "--version", ""},
-             Case{"version", {"--version"}, 0, "orbika 1.15\n", ""},
+             Case{"version", {"--version"}, 0, "orbika " ORBIKA_VERSION "\n", ""},
              Case{"Qt's own options",
                   {"-platform", "xcb", "-style=fusion", "-v"},
                   0,
-                  "orbika 1.15\n",
+                  "orbika " ORBIKA_VERSION "\n",
                   ""},
              Case{"unknown option", {"--frobnicate"}, 2, "", "Unknown option 'frobnicate'"},
              Case{"two files", {"a.zod", "b.zod"}, 2, "", "Usage: orbika"},
