@@ -39,7 +39,7 @@ BENCHMARK(BM_CareerReading);
 void BM_PlanetReading(benchmark::State& state) {
     const Body body = static_cast<Body>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(LookUpSign(TableOf(body), "1971", "August", "9"));
+        benchmark::DoNotOptimize(LookUpSign(TableOf(body), 1971, 8, 9));
     state.SetLabel(std::string(TableOf(body).Body));
 }
 BENCHMARK(BM_PlanetReading)->DenseRange(0, kBodyCount - 1);
@@ -47,7 +47,7 @@ BENCHMARK(BM_PlanetReading)->DenseRange(0, kBodyCount - 1);
 void BM_PlanetLookup(benchmark::State& state) {
     const PlanetSignTable& table = TableOf(Body::Mercury); // the largest table
     for (auto _ : state)
-        benchmark::DoNotOptimize(LookUpSign(table, "1971", "August", "9"));
+        benchmark::DoNotOptimize(LookUpSign(table, 1971, 8, 9));
 }
 BENCHMARK(BM_PlanetLookup);
 

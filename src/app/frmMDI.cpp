@@ -195,7 +195,8 @@ QWidget* frmMDI::buildToolStrip() {
 
         auto* picture = new QSpacerItem(kDecorationSize, kDecorationSize, QSizePolicy::Fixed,
                                         QSizePolicy::Fixed);
-        container->addDecoration(picture, SignDecoration(tool.decorationSign, kDecorationSize));
+        container->addDecoration(picture,
+                                 SignDecoration(int(tool.decorationSign), kDecorationSize));
 
         grid->addItem(picture, tool.place.row, tool.place.column * 2);
         grid->addWidget(button, tool.place.row, tool.place.column * 2 + 1);

@@ -30,25 +30,25 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::st
 }
 
 struct SunSignBoundary {
-    std::string_view earlier;
+    ZodiacSign earlier;
     int firstDayOfLater;
-    std::string_view later;
+    ZodiacSign later;
 };
 
 // One sign change per month, January first.
 constexpr std::array<SunSignBoundary, 12> kSunSignBoundaries = {{
-    {"Capricorn", 20, "Aquarius"},
-    {"Aquarius", 19, "Pisces"},
-    {"Pisces", 21, "Aries"},
-    {"Aries", 21, "Taurus"},
-    {"Taurus", 21, "Gemini"},
-    {"Gemini", 21, "Cancer"},
-    {"Cancer", 21, "Leo"},
-    {"Leo", 21, "Virgo"},
-    {"Virgo", 21, "Libra"},
-    {"Libra", 21, "Scorpio"},
-    {"Scorpio", 21, "Sagittarius"},
-    {"Sagittarius", 21, "Capricorn"},
+    {ZodiacSign::Capricorn, 20, ZodiacSign::Aquarius},
+    {ZodiacSign::Aquarius, 19, ZodiacSign::Pisces},
+    {ZodiacSign::Pisces, 21, ZodiacSign::Aries},
+    {ZodiacSign::Aries, 21, ZodiacSign::Taurus},
+    {ZodiacSign::Taurus, 21, ZodiacSign::Gemini},
+    {ZodiacSign::Gemini, 21, ZodiacSign::Cancer},
+    {ZodiacSign::Cancer, 21, ZodiacSign::Leo},
+    {ZodiacSign::Leo, 21, ZodiacSign::Virgo},
+    {ZodiacSign::Virgo, 21, ZodiacSign::Libra},
+    {ZodiacSign::Libra, 21, ZodiacSign::Scorpio},
+    {ZodiacSign::Scorpio, 21, ZodiacSign::Sagittarius},
+    {ZodiacSign::Sagittarius, 21, ZodiacSign::Capricorn},
 }};
 
 constexpr int kFebruaryPosition = 1;
@@ -63,8 +63,11 @@ std::optional<int> MonthNumber(std::string_view month) {
     return *index + 1;
 }
 
-std::optional<int> SignIndex(std::string_view sign) {
-    return IndexOf(kSignNames, sign);
+std::optional<ZodiacSign> SignNamed(std::string_view name) {
+    const auto index = IndexOf(kSignNames, name);
+    if (!index)
+        return std::nullopt;
+    return static_cast<ZodiacSign>(*index);
 }
 
 namespace {
@@ -205,11 +208,10 @@ NameKeyVerdict FilterNameKey(int code) {
     return {0, true};
 }
 
-std::string_view FindSunSign(std::string_view month, int day) {
-    const auto number = MonthNumber(month);
-    if (!number)
-        return {};
-    const SunSignBoundary& row = kSunSignBoundaries[*number - 1];
+std::optional<ZodiacSign> FindSunSign(int month, int day) {
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    const SunSignBoundary& row = kSunSignBoundaries[std::size_t(month - 1)];
     return day >= row.firstDayOfLater ? row.later : row.earlier;
 }
 

@@ -22,8 +22,43 @@ inline constexpr std::array<std::string_view, 12> kSignNames = {
 // 1 for "January" .. 12 for "December"; nullopt for anything else (the comparison is exact).
 std::optional<int> MonthNumber(std::string_view month);
 
-// 0 for "Aries" .. 11 for "Pisces"; nullopt for anything else (the comparison is exact).
-std::optional<int> SignIndex(std::string_view sign);
+// The twelve signs in zodiac order: a sign's number is its row in every per-sign table.
+enum class ZodiacSign : int {
+    Aries,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces,
+};
+inline constexpr int kSignCount = 12;
+static_assert(kSignNames.size() == std::size_t(kSignCount));
+// Every sign, Aries first.
+inline constexpr std::array<ZodiacSign, kSignCount> kSigns = [] {
+    std::array<ZodiacSign, kSignCount> signs{};
+    for (int s = 0; s < kSignCount; ++s)
+        signs[std::size_t(s)] = static_cast<ZodiacSign>(s);
+    return signs;
+}();
+
+// The sign as a person reads it. English today: the name saved files and JSON identifiers use.
+constexpr std::string_view SignName(ZodiacSign sign) {
+    return kSignNames[std::size_t(sign)];
+}
+// Empty for no sign.
+constexpr std::string_view SignName(std::optional<ZodiacSign> sign) {
+    return sign ? SignName(*sign) : std::string_view();
+}
+
+// The sign an English name read from outside stands for (exact comparison); nullopt for anything
+// else.
+std::optional<ZodiacSign> SignNamed(std::string_view name);
 
 // Removes leading and trailing blanks (spaces only, as the name box shows them).
 std::string_view TrimBlanks(std::string_view text);
@@ -119,7 +154,8 @@ NameKeyVerdict FilterNameKey(int code);
 bool IsListedDate(std::string_view day, std::string_view month, std::string_view year,
                   int firstYear, int lastYear);
 
-// The sun sign of a birthday; the year plays no part. Empty for a month that is no month name.
-std::string_view FindSunSign(std::string_view month, int day);
+// The sun sign of a birthday (month 1 is January); the year plays no part. None for a month
+// outside 1-12.
+std::optional<ZodiacSign> FindSunSign(int month, int day);
 
 } // namespace orbika

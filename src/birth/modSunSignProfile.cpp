@@ -8,11 +8,8 @@
 
 namespace orbika {
 
-void StarSignDescription(std::string_view sign, SunSignProfile& profile) {
-    const auto index = SignIndex(sign);
-    if (!index)
-        return;
-    const auto s = std::size_t(*index);
+void StarSignDescription(ZodiacSign sign, SunSignProfile& profile) {
+    const auto s = std::size_t(sign);
     const content::SignFacts& facts = content::kSunSignFacts[s];
     profile.Element = facts.element;
     profile.Quality = facts.quality;

@@ -1,8 +1,9 @@
 #pragma once
 // The sun-sign profile of the Financial reading: eleven texts per sign.
 
+#include "birth/modBirthData.h"
+
 #include <string>
-#include <string_view>
 
 namespace orbika {
 
@@ -22,8 +23,7 @@ struct SunSignProfile {
     bool operator==(const SunSignProfile&) const = default;
 };
 
-// Replaces every field of `profile` with the sign's values; a text that is none of the twelve sign
-// names leaves it unchanged.
-void StarSignDescription(std::string_view sign, SunSignProfile& profile);
+// Replaces every field of `profile` with the sign's values.
+void StarSignDescription(ZodiacSign sign, SunSignProfile& profile);
 
 } // namespace orbika

@@ -102,12 +102,10 @@ void frmCareerAstrologyDisplay::DisplayCareerProfile(const CareerReading& readin
     if (!reading.Profile)
         return;
     const CareerProfile& profile = *reading.Profile;
-    const auto sign = SignIndex(profile.Sign);
-    if (!sign)
-        return;
-    m_lblSunSign->setText(Q(profile.Sign));
-    m_picSunSign->setPixmap(SignPicture(*sign, kPictureSize));
-    m_picSunSign->setAccessibleName(tr("Picture of %1").arg(Q(profile.Sign)));
+    const QString sign = Q(SignName(profile.Sign));
+    m_lblSunSign->setText(sign);
+    m_picSunSign->setPixmap(SignPicture(int(profile.Sign), kPictureSize));
+    m_picSunSign->setAccessibleName(tr("Picture of %1").arg(sign));
     // Paragraphs are held with CR LF between them; a label breaks lines at LF alone.
     m_lblDisplay[0]->setText(Q(profile.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (std::size_t a = 0; a < 12; ++a)

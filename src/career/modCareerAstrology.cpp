@@ -40,15 +40,12 @@ std::string_view RatingSentence(int attribute, int rating) {
 
 } // namespace modCareerAstrology
 
-std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign) {
-    const auto index = SignIndex(sign);
-    if (!index)
-        return std::nullopt;
+CareerProfile LookUpCareerProfile(ZodiacSign sign) {
     CareerProfile profile;
-    profile.Sign = kSignNames[std::size_t(*index)];
-    profile.Text = content::kCareerTexts[std::size_t(*index)];
+    profile.Sign = sign;
+    profile.Text = content::kCareerTexts[std::size_t(sign)];
     profile.Attributes =
-        RatedAttributes(*index, modCareerAstrology::kAttributeLabels, modCareerAstrology::Rating,
+        RatedAttributes(int(sign), modCareerAstrology::kAttributeLabels, modCareerAstrology::Rating,
                         modCareerAstrology::RatingSentence);
     return profile;
 }
@@ -56,8 +53,9 @@ std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign) {
 CareerReading MakeCareerReading(BirthData birth) {
     CareerReading reading;
     reading.Birth = std::move(birth);
-    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
-    reading.Profile = LookUpCareerProfile(reading.Sign);
+    reading.Sign = FindSunSign(reading.Birth.Month, reading.Birth.Day);
+    if (reading.Sign)
+        reading.Profile = LookUpCareerProfile(*reading.Sign);
     return reading;
 }
 

@@ -12,7 +12,7 @@
 namespace orbika {
 
 struct CareerProfile {
-    std::string Sign;
+    ZodiacSign Sign = ZodiacSign::Aries;
     std::string Text; // paragraphs separated by "\r\n"
     std::array<ProfileAttribute, 12> Attributes;
 };
@@ -20,9 +20,9 @@ struct CareerProfile {
 // A Career reading: made from birth data by MakeCareerReading, held by the main window as the
 // tool's current reading.
 struct CareerReading {
-    BirthData Birth; // the name exactly as typed, blanks included
-    std::string Sign;
-    std::optional<CareerProfile> Profile; // the sign's; none for a sign that is no sign
+    BirthData Birth;                      // the name exactly as typed, blanks included
+    std::optional<ZodiacSign> Sign;       // none for a month that is no month
+    std::optional<CareerProfile> Profile; // the sign's; none without a sign
 };
 
 namespace modCareerAstrology {
@@ -35,8 +35,7 @@ std::string_view RatingSentence(int attribute, int rating);
 
 } // namespace modCareerAstrology
 
-// The sign's career profile; nothing for a text that is none of the twelve sign names.
-std::optional<CareerProfile> LookUpCareerProfile(std::string_view sign);
+CareerProfile LookUpCareerProfile(ZodiacSign sign);
 
 // The reading of that birth data: the name as typed, the sun sign and its career profile.
 CareerReading MakeCareerReading(BirthData birth);

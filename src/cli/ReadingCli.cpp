@@ -191,10 +191,10 @@ Json LuckyNumbers(std::string_view text) {
 }
 
 template <typename RatingOf>
-Json AttributesJson(const std::array<ProfileAttribute, 12>& attributes, const std::string& sign,
-                    RatingOf rating) {
+Json AttributesJson(const std::array<ProfileAttribute, 12>& attributes,
+                    std::optional<ZodiacSign> sign, RatingOf rating) {
     Json list = Json::array();
-    const int signIndex = SignIndex(sign).value_or(0);
+    const int signIndex = int(sign.value_or(ZodiacSign::Aries));
     for (std::size_t a = 0; a < attributes.size(); ++a) {
         list.push_back({{"label", Shown(attributes[a].Label)},
                         {"rating", rating(signIndex, int(a))},
@@ -231,7 +231,7 @@ int PrintFinancial(const BirthInput& input, const Options& options, std::ostream
 
     if (options.json) {
         Json object = Header("financial", reading.Birth.Name, input);
-        object["sign"] = reading.Sign;
+        object["sign"] = SignName(reading.Sign);
         object["profile"] = {
             {"element", p.Element},
             {"quality", p.Quality},
@@ -258,7 +258,7 @@ int PrintFinancial(const BirthInput& input, const Options& options, std::ostream
     }
     out << "Name: " << reading.Birth.Name << "\n"
         << "Date of Birth: " << DateOfBirth(input) << "\n"
-        << "Sun Sign: " << reading.Sign << "\n"
+        << "Sun Sign: " << SignName(reading.Sign) << "\n"
         << "Element: " << p.Element << "\n"
         << "Quality: " << p.Quality << "\n"
         << "Ruling Planet: " << p.RulingPlanet << "\n"
@@ -291,7 +291,7 @@ int PrintCareer(const BirthInput& input, const Options& options, std::ostream& o
 
     if (options.json) {
         Json object = Header("career", reading.Birth.Name, input);
-        object["sign"] = reading.Sign;
+        object["sign"] = SignName(reading.Sign);
         object["text"] = WithNewLines(profile.Text);
         object["attributes"] =
             AttributesJson(profile.Attributes, reading.Sign, modCareerAstrology::Rating);
@@ -304,7 +304,7 @@ int PrintCareer(const BirthInput& input, const Options& options, std::ostream& o
     }
     out << "Name: " << reading.Birth.Name << "\n"
         << "Date of Birth: " << DateOfBirth(input) << "\n"
-        << "Sun Sign: " << reading.Sign << "\n\n"
+        << "Sun Sign: " << SignName(reading.Sign) << "\n\n"
         << "Your Career Profile:\n"
         << WithNewLines(profile.Text) << "\n\n";
     for (const ProfileAttribute& attribute : profile.Attributes)
@@ -318,14 +318,13 @@ int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& option
         throw Refusal{"Only the financial and career readings have a report."};
     const PlanetTool& info = *kind.planet;
     const BirthEntries entries = EntriesOf(input);
-    const std::string sign(
-        LookUpSign(TableOf(info.body), entries.year, entries.month, entries.day).value_or(""));
-    const auto index = SignIndex(sign);
-    const std::string interpretation(index ? info.interpretations[std::size_t(*index)] : "");
+    const auto sign = LookUpSign(TableOf(info.body), input.Year, input.Month, input.Day);
+    const std::string signName(SignName(sign));
+    const std::string interpretation(sign ? info.interpretations[std::size_t(*sign)] : "");
     if (options.json) {
         Json object = Header(kind.commandWord, input.Name, input);
         object["body"] = TableOf(info.body).Body;
-        object["sign"] = sign;
+        object["sign"] = signName;
         object["interpretation"] = interpretation;
         out << object.dump() << "\n";
         return kExitOk;
@@ -333,7 +332,7 @@ int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& option
     out << "Name: " << Visible(input.Name) << "\n"
         << "Date of Birth: " << input.Day << " " << entries.month << " " << input.Year << "\n"
         << info.bodyLine << "\n"
-        << info.placementLine << " " << sign << "\n";
+        << info.placementLine << " " << signName << "\n";
     if (!interpretation.empty())
         out << "\n" << interpretation << "\n";
     return kExitOk;

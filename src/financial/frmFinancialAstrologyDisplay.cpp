@@ -198,7 +198,7 @@ QWidget* frmFinancialAstrologyDisplay::buildFinancialPage() {
 
 void frmFinancialAstrologyDisplay::Form_Load() {
     const FinancialReading& reading = host().readings().financial;
-    m_lblStarSign->setText(Q(reading.Sign));
+    m_lblStarSign->setText(Q(SignName(reading.Sign)));
     for (const Field& field : kFields) {
         const QString text = Q(reading.SunSign.*field.value);
         if (auto* line = findChild<QLineEdit*>(QLatin1String(field.box)))
@@ -206,10 +206,10 @@ void frmFinancialAstrologyDisplay::Form_Load() {
         else if (auto* box = findChild<QPlainTextEdit*>(QLatin1String(field.box)))
             box->setPlainText(text);
     }
-    if (const auto sign = SignIndex(reading.Sign)) {
+    if (reading.Sign) {
         m_picSign->setVisible(true);
-        m_picSign->setPixmap(SignPicture(*sign, kPictureSize));
-        m_picSign->setAccessibleName(tr("Picture of %1").arg(Q(reading.Sign)));
+        m_picSign->setPixmap(SignPicture(int(*reading.Sign), kPictureSize));
+        m_picSign->setAccessibleName(tr("Picture of %1").arg(Q(SignName(*reading.Sign))));
     }
     m_txtFinancialProfile->setPlainText(Q(reading.Financial.Text));
     for (std::size_t i = 0; i < 12; ++i) {

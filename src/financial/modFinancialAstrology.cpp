@@ -54,13 +54,10 @@ RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
     return attributes;
 }
 
-void Financial_Profile(std::string_view sign, FinancialProfile& profile) {
-    const auto index = SignIndex(sign);
-    if (!index)
-        return;
-    profile.Text = content::kFinancialTexts[std::size_t(*index)];
+void Financial_Profile(ZodiacSign sign, FinancialProfile& profile) {
+    profile.Text = content::kFinancialTexts[std::size_t(sign)];
     profile.Attributes =
-        RatedAttributes(*index, modFinancialAstrology::kAttributeLabels,
+        RatedAttributes(int(sign), modFinancialAstrology::kAttributeLabels,
                         modFinancialAstrology::Rating, modFinancialAstrology::RatingSentence);
 }
 
@@ -68,9 +65,11 @@ FinancialReading MakeFinancialReading(BirthData birth) {
     FinancialReading reading;
     birth.Name = std::string(TrimBlanks(birth.Name));
     reading.Birth = std::move(birth);
-    reading.Sign = FindSunSign(MonthName(reading.Birth.Month), reading.Birth.Day);
-    StarSignDescription(reading.Sign, reading.SunSign);
-    Financial_Profile(reading.Sign, reading.Financial);
+    reading.Sign = FindSunSign(reading.Birth.Month, reading.Birth.Day);
+    if (reading.Sign) {
+        StarSignDescription(*reading.Sign, reading.SunSign);
+        Financial_Profile(*reading.Sign, reading.Financial);
+    }
     return reading;
 }
 

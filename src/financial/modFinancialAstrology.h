@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,8 @@ struct FinancialProfile {
 // A Financial reading: made from birth data by MakeFinancialReading, held by the main window as
 // the tool's current reading.
 struct FinancialReading {
-    BirthData Birth; // the name with leading and trailing blanks removed
-    std::string Sign;
+    BirthData Birth;                // the name with leading and trailing blanks removed
+    std::optional<ZodiacSign> Sign; // none for a month that is no month
     SunSignProfile SunSign;
     FinancialProfile Financial;
 };
@@ -56,9 +57,8 @@ std::string_view RatingSentence(int attribute, int rating);
 
 } // namespace modFinancialAstrology
 
-// Replaces `profile` with the sign's financial profile; a text that is none of the twelve sign
-// names leaves it unchanged.
-void Financial_Profile(std::string_view sign, FinancialProfile& profile);
+// Replaces `profile` with the sign's financial profile.
+void Financial_Profile(ZodiacSign sign, FinancialProfile& profile);
 
 // The reading of that birth data: the name trimmed, the sun sign, its profile and its financial
 // profile.

@@ -87,14 +87,13 @@ void PlanetSignEntryWindow::cmdNext_Click() {
         return;
 
     // The lists offer only the table's years, so every accepted date has a sign.
-    const auto sign = LookUpSign(TableOf(m_info.body), U8(m_entry->yearText()),
-                                 U8(m_entry->monthText()), U8(m_entry->dayText()));
-    const auto index = sign ? SignIndex(*sign) : std::nullopt;
-    if (!index)
+    const BirthData birth = m_entry->birthData();
+    const auto sign = LookUpSign(TableOf(m_info.body), birth.Year, birth.Month, birth.Day);
+    if (!sign)
         return;
 
     PlanetSignResultWindow* result = loadResultWindow();
-    result->showSign(*sign, m_info.interpretations[std::size_t(*index)]);
+    result->showSign(SignName(*sign), m_info.interpretations[std::size_t(*sign)]);
     hide();
     host().bringIntoView(result);
     host().setWelcomeVisible(false);

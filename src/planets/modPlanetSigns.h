@@ -2,6 +2,7 @@
 // The sign in which a body (Pluto, Jupiter, Mercury, Vesta: one per data file) stood on a birth
 // date, read from fixed tables of sign changes that are compiled into the program.
 
+#include "birth/modBirthData.h"
 #include "planets/PlanetBodies.h"
 
 #include <array>
@@ -29,9 +30,8 @@ struct PlanetSignTable {
 
 const PlanetSignTable& TableOf(Body body);
 
-// The sign for a date given as the entry window's list texts. No answer for a year outside the
-// table or a month text that is no month name (exact comparison).
-std::optional<std::string_view> LookUpSign(const PlanetSignTable& table, std::string_view yearText,
-                                           std::string_view monthText, std::string_view dayText);
+// The sign on a date (month 1 is January). No answer for a year outside the table or a month
+// outside 1-12.
+std::optional<ZodiacSign> LookUpSign(const PlanetSignTable& table, int year, int month, int day);
 
 } // namespace orbika

@@ -89,7 +89,7 @@ std::vector<ReportEntry> CareerReportEntries(const CareerReading& reading) {
     std::vector<ReportEntry> entries = {
         {"Name: ", reading.Birth.Name},
         {"Date of Birth: ", DateOfBirth(reading.Birth)},
-        {"Your Sun Sign: ", profile.Sign},
+        {"Your Sun Sign: ", std::string(SignName(reading.Sign))},
         {"Your Career Profile: ", profile.Text},
     };
     for (std::size_t a = 0; a < kCareerReportLabels.size(); ++a)

@@ -18,7 +18,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Financial Astrology",
         .windowCaption = "Orbika Financial Astrology",
         .place = {0, 0},
-        .decorationSign = 7,
+        .decorationSign = ZodiacSign::Scorpio,
         .nameRule = NameRule::Financial,
         .commandWord = "financial",
         .commandHelp = "sun sign, its profile and the financial profile",
@@ -31,7 +31,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Career Astrology",
         .windowCaption = "Orbika Career Astrology",
         .place = {0, 1},
-        .decorationSign = 9,
+        .decorationSign = ZodiacSign::Capricorn,
         .nameRule = NameRule::Career,
         .commandWord = "career",
         .commandHelp = "sun sign and the career profile",
@@ -44,7 +44,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Zodiac Lucky Sign",
         .windowCaption = "Orbika Zodiac Lucky Sign",
         .place = {1, 0},
-        .decorationSign = 8,
+        .decorationSign = ZodiacSign::Sagittarius,
         .nameRule = NameRule::PlanetSign,
         .commandWord = "lucky",
         .commandHelp = "the Zodiac Lucky Sign: Jupiter's sign",
@@ -72,7 +72,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Zodiac Communication Sign",
         .windowCaption = "Orbika Zodiac Communication Sign",
         .place = {1, 1},
-        .decorationSign = 3,
+        .decorationSign = ZodiacSign::Cancer,
         .nameRule = NameRule::PlanetSign,
         .commandWord = "communication",
         .commandHelp = "the Zodiac Communication Sign: Mercury's sign",
@@ -100,7 +100,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Zodiac Energy Sign",
         .windowCaption = "Orbika Zodiac Energy Sign",
         .place = {1, 2},
-        .decorationSign = 2,
+        .decorationSign = ZodiacSign::Gemini,
         .nameRule = NameRule::PlanetSign,
         .commandWord = "energy",
         .commandHelp = "the Zodiac Energy Sign: Vesta's sign",
@@ -128,7 +128,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
         .caption = "Zodiac Power Sign",
         .windowCaption = "Orbika Zodiac Power Sign",
         .place = {0, 2},
-        .decorationSign = 4,
+        .decorationSign = ZodiacSign::Leo,
         .nameRule = NameRule::PlanetSign,
         .commandWord = "power",
         .commandHelp = "the Zodiac Power Sign: Pluto's sign",
@@ -177,8 +177,7 @@ constexpr bool PlanetPartComplete(const PlanetTool& p) {
 constexpr bool RowComplete(const Tool& tool) {
     const bool planetFamily = tool.windows == WindowSet::PlanetSign;
     if (tool.caption.empty() || tool.windowCaption.empty() || tool.commandWord.empty() ||
-        tool.commandHelp.empty() || tool.place.row < 0 || tool.place.column < 0 ||
-        tool.decorationSign < 0 || tool.decorationSign > 11)
+        tool.commandHelp.empty() || tool.place.row < 0 || tool.place.column < 0)
         return false;
     if (planetFamily != tool.planet.has_value() ||
         planetFamily != (tool.nameRule == NameRule::PlanetSign))

@@ -51,7 +51,7 @@ struct Tool {
     std::string_view caption;       // tool button and welcome-panel caption
     std::string_view windowCaption; // caption of every window of the tool
     ButtonPlace place;
-    int decorationSign = -1; // the sign whose small picture stands beside the button
+    ZodiacSign decorationSign; // the sign whose small picture stands beside the button
     NameRule nameRule;
     std::string_view commandWord; // orbika-reading's word for the tool
     std::string_view commandHelp; // its line in orbika-reading --help, without the years

@@ -150,49 +150,49 @@ TEST(NameKeyFilter, LettersPassAsCapitalsAndEverythingElseIsRefused) {
 
 TEST(SunSign, BoundaryDaysFallOnTheDesignedSide) {
     struct Case {
-        std::string_view month;
+        int month;
         int day;
-        std::string_view sign;
+        std::optional<ZodiacSign> sign;
     };
     const Case cases[] = {
-        {"January", 1, "Capricorn"},
-        {"January", 19, "Capricorn"},
-        {"January", 20, "Aquarius"},
-        {"February", 18, "Aquarius"},
-        {"February", 19, "Pisces"},
-        {"February", 29, "Pisces"},
-        {"March", 20, "Pisces"},
-        {"March", 21, "Aries"},
-        {"April", 20, "Aries"},
-        {"April", 21, "Taurus"},
-        {"April", 31, "Taurus"},
-        {"May", 20, "Taurus"},
-        {"May", 21, "Gemini"},
-        {"June", 21, "Cancer"},
-        {"July", 20, "Cancer"},
-        {"July", 21, "Leo"},
-        {"August", 21, "Virgo"},
-        {"September", 21, "Libra"},
-        {"October", 20, "Libra"},
-        {"October", 21, "Scorpio"},
-        {"November", 20, "Scorpio"},
-        {"November", 21, "Sagittarius"},
-        {"December", 20, "Sagittarius"},
-        {"December", 21, "Capricorn"},
-        {"December", 31, "Capricorn"},
-        {"january", 5, ""},
-        {"", 5, ""},
+        {1, 1, ZodiacSign::Capricorn},
+        {1, 19, ZodiacSign::Capricorn},
+        {1, 20, ZodiacSign::Aquarius},
+        {2, 18, ZodiacSign::Aquarius},
+        {2, 19, ZodiacSign::Pisces},
+        {2, 29, ZodiacSign::Pisces},
+        {3, 20, ZodiacSign::Pisces},
+        {3, 21, ZodiacSign::Aries},
+        {4, 20, ZodiacSign::Aries},
+        {4, 21, ZodiacSign::Taurus},
+        {4, 31, ZodiacSign::Taurus},
+        {5, 20, ZodiacSign::Taurus},
+        {5, 21, ZodiacSign::Gemini},
+        {6, 21, ZodiacSign::Cancer},
+        {7, 20, ZodiacSign::Cancer},
+        {7, 21, ZodiacSign::Leo},
+        {8, 21, ZodiacSign::Virgo},
+        {9, 21, ZodiacSign::Libra},
+        {10, 20, ZodiacSign::Libra},
+        {10, 21, ZodiacSign::Scorpio},
+        {11, 20, ZodiacSign::Scorpio},
+        {11, 21, ZodiacSign::Sagittarius},
+        {12, 20, ZodiacSign::Sagittarius},
+        {12, 21, ZodiacSign::Capricorn},
+        {12, 31, ZodiacSign::Capricorn},
+        {0, 5, std::nullopt},
+        {13, 5, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.month) + " " + std::to_string(c.day));
+        SCOPED_TRACE(std::to_string(c.month) + " " + std::to_string(c.day));
         EXPECT_EQ(FindSunSign(c.month, c.day), c.sign);
     }
 }
 
 TEST(SunSign, EveryDayOfEveryMonthHasASign) {
-    for (std::string_view month : kMonthNames) {
+    for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day)
-            EXPECT_TRUE(SignIndex(FindSunSign(month, day)).has_value()) << month << " " << day;
+            EXPECT_TRUE(FindSunSign(month, day).has_value()) << month << " " << day;
     }
 }
 

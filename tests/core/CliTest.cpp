@@ -63,12 +63,9 @@ TEST(ReadingCli, ReadingsAgreeWithTheCoreTheWindowsUse) {
         SCOPED_TRACE(c.kind + " " + date);
         const Outcome outcome = RunCli({c.kind, "--name", "ANN", "--date", date, "--json"});
         ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
-        const std::string month(kMonthNames[std::size_t(c.month - 1)]);
-        const std::string expected =
-            bodies.count(c.kind)
-                ? std::string(*LookUpSign(TableOf(bodies.at(c.kind)), std::to_string(c.year), month,
-                                          std::to_string(c.day)))
-                : std::string(FindSunSign(month, c.day));
+        const std::string expected(SignName(
+            bodies.count(c.kind) ? LookUpSign(TableOf(bodies.at(c.kind)), c.year, c.month, c.day)
+                                 : FindSunSign(c.month, c.day)));
         EXPECT_EQ(JsonValue(outcome.out, "sign"), expected);
         EXPECT_EQ(JsonValue(outcome.out, "date"), date);
     }

@@ -223,10 +223,11 @@ TEST(Languages, TheEnglishTablesAreTheDesignedTexts) {
         EXPECT_EQ(SignNames()[i], kSignNames[i]);
         EXPECT_EQ(MonthNames()[i], kMonthNames[i]);
     }
-    for (std::size_t s = 0; s < 12; ++s) {
-        SCOPED_TRACE(std::string(kSignNames[s]));
+    for (const ZodiacSign sign : kSigns) {
+        SCOPED_TRACE(std::string(SignName(sign)));
+        const auto s = std::size_t(sign);
         SunSignProfile profile;
-        StarSignDescription(kSignNames[s], profile);
+        StarSignDescription(sign, profile);
         const SignFacts& facts = SunSignFacts()[s];
         EXPECT_EQ(profile.Element, facts.element);
         EXPECT_EQ(profile.Quality, facts.quality);

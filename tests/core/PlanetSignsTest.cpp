@@ -10,13 +10,13 @@ namespace {
 struct Lookup {
     Body body;
     int year;
-    std::string_view month;
+    int month;
     int day;
-    std::string_view sign;
+    ZodiacSign sign;
 };
 
-std::optional<std::string_view> Look(Body body, int year, std::string_view month, int day) {
-    return LookUpSign(TableOf(body), std::to_string(year), month, std::to_string(day));
+std::optional<ZodiacSign> Look(Body body, int year, int month, int day) {
+    return LookUpSign(TableOf(body), year, month, day);
 }
 
 // Sign-change days given with the tables, the day before each, each table's first and last day,
@@ -25,69 +25,69 @@ std::optional<std::string_view> Look(Body body, int year, std::string_view month
 // row.
 TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
     const Lookup cases[] = {
-        {Body::Pluto, 1900, "January", 1, "Gemini"},
-        {Body::Pluto, 2022, "December", 31, "Capricorn"},
-        {Body::Pluto, 2023, "January", 1, "Capricorn"},
-        {Body::Pluto, 2023, "March", 24, "Aquarius"},
-        {Body::Pluto, 2043, "March", 10, "Pisces"},
-        {Body::Pluto, 2050, "December", 31, "Pisces"},
-        {Body::Pluto, 1912, "September", 10, "Gemini"},
-        {Body::Pluto, 1912, "September", 11, "Cancer"},
-        {Body::Pluto, 1912, "October", 20, "Cancer"},
-        {Body::Pluto, 1912, "October", 21, "Gemini"},
-        {Body::Pluto, 1930, "January", 1, "Cancer"},
-        {Body::Pluto, 2008, "November", 28, "Capricorn"},
-        {Body::Pluto, 2008, "November", 27, "Sagittarius"},
-        {Body::Pluto, 1900, "February", 29, "Gemini"},
-        {Body::Jupiter, 1900, "January", 1, "Sagittarius"},
-        {Body::Jupiter, 2024, "December", 31, "Gemini"},
-        {Body::Jupiter, 2025, "January", 1, "Gemini"},
-        {Body::Jupiter, 2050, "December", 31, "Virgo"},
-        {Body::Jupiter, 1924, "December", 17, "Sagittarius"},
-        {Body::Jupiter, 1924, "December", 18, "Capricorn"},
-        {Body::Jupiter, 1904, "February", 28, "Pisces"},
-        {Body::Jupiter, 1904, "February", 29, "Aries"},
-        {Body::Jupiter, 1960, "February", 28, "Sagittarius"},
-        {Body::Jupiter, 1960, "February", 29, "Capricorn"},
-        {Body::Jupiter, 1900, "February", 29, "Sagittarius"},
-        {Body::Jupiter, 1912, "June", 15, "Sagittarius"},
-        {Body::Jupiter, 1925, "June", 15, "Capricorn"},
-        {Body::Jupiter, 1983, "June", 15, "Sagittarius"},
-        {Body::Jupiter, 1995, "June", 15, "Sagittarius"},
-        {Body::Jupiter, 2008, "June", 15, "Capricorn"},
-        {Body::Mercury, 1900, "January", 1, "Sagittarius"},
-        {Body::Mercury, 1929, "December", 31, "Capricorn"},
-        {Body::Mercury, 1930, "January", 1, "Capricorn"},
-        {Body::Mercury, 1930, "January", 2, "Capricorn"},
-        {Body::Mercury, 1930, "January", 3, "Aquarius"},
-        {Body::Mercury, 1930, "January", 24, "Capricorn"},
-        {Body::Mercury, 1934, "September", 30, "Libra"},
-        {Body::Mercury, 1934, "October", 1, "Scorpio"},
-        {Body::Mercury, 2012, "March", 23, "Aries"},
-        {Body::Mercury, 2012, "March", 24, "Pisces"},
-        {Body::Mercury, 2012, "December", 11, "Scorpio"},
-        {Body::Mercury, 2012, "December", 31, "Sagittarius"},
-        {Body::Mercury, 2013, "January", 1, "Capricorn"},
-        {Body::Mercury, 2050, "December", 31, "Sagittarius"},
-        {Body::Vesta, 1900, "January", 1, "Aries"},
-        {Body::Vesta, 1929, "December", 31, "Leo"},
-        {Body::Vesta, 1930, "January", 1, "Leo"},
-        {Body::Vesta, 1930, "July", 3, "Leo"},
-        {Body::Vesta, 1930, "July", 4, "Virgo"},
-        {Body::Vesta, 1939, "October", 29, "Taurus"},
-        {Body::Vesta, 1939, "October", 30, "Aries"},
-        {Body::Vesta, 1943, "March", 6, "Aries"},
-        {Body::Vesta, 1943, "May", 10, "Taurus"},
-        {Body::Vesta, 2001, "January", 9, "Pisces"},
-        {Body::Vesta, 2001, "March", 14, "Aries"},
-        {Body::Vesta, 2012, "July", 10, "Taurus"},
-        {Body::Vesta, 2012, "December", 31, "Gemini"},
-        {Body::Vesta, 2013, "January", 1, "Gemini"},
-        {Body::Vesta, 2050, "December", 31, "Sagittarius"},
+        {Body::Pluto, 1900, 1, 1, ZodiacSign::Gemini},
+        {Body::Pluto, 2022, 12, 31, ZodiacSign::Capricorn},
+        {Body::Pluto, 2023, 1, 1, ZodiacSign::Capricorn},
+        {Body::Pluto, 2023, 3, 24, ZodiacSign::Aquarius},
+        {Body::Pluto, 2043, 3, 10, ZodiacSign::Pisces},
+        {Body::Pluto, 2050, 12, 31, ZodiacSign::Pisces},
+        {Body::Pluto, 1912, 9, 10, ZodiacSign::Gemini},
+        {Body::Pluto, 1912, 9, 11, ZodiacSign::Cancer},
+        {Body::Pluto, 1912, 10, 20, ZodiacSign::Cancer},
+        {Body::Pluto, 1912, 10, 21, ZodiacSign::Gemini},
+        {Body::Pluto, 1930, 1, 1, ZodiacSign::Cancer},
+        {Body::Pluto, 2008, 11, 28, ZodiacSign::Capricorn},
+        {Body::Pluto, 2008, 11, 27, ZodiacSign::Sagittarius},
+        {Body::Pluto, 1900, 2, 29, ZodiacSign::Gemini},
+        {Body::Jupiter, 1900, 1, 1, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 2024, 12, 31, ZodiacSign::Gemini},
+        {Body::Jupiter, 2025, 1, 1, ZodiacSign::Gemini},
+        {Body::Jupiter, 2050, 12, 31, ZodiacSign::Virgo},
+        {Body::Jupiter, 1924, 12, 17, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 1924, 12, 18, ZodiacSign::Capricorn},
+        {Body::Jupiter, 1904, 2, 28, ZodiacSign::Pisces},
+        {Body::Jupiter, 1904, 2, 29, ZodiacSign::Aries},
+        {Body::Jupiter, 1960, 2, 28, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 1960, 2, 29, ZodiacSign::Capricorn},
+        {Body::Jupiter, 1900, 2, 29, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 1912, 6, 15, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 1925, 6, 15, ZodiacSign::Capricorn},
+        {Body::Jupiter, 1983, 6, 15, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 1995, 6, 15, ZodiacSign::Sagittarius},
+        {Body::Jupiter, 2008, 6, 15, ZodiacSign::Capricorn},
+        {Body::Mercury, 1900, 1, 1, ZodiacSign::Sagittarius},
+        {Body::Mercury, 1929, 12, 31, ZodiacSign::Capricorn},
+        {Body::Mercury, 1930, 1, 1, ZodiacSign::Capricorn},
+        {Body::Mercury, 1930, 1, 2, ZodiacSign::Capricorn},
+        {Body::Mercury, 1930, 1, 3, ZodiacSign::Aquarius},
+        {Body::Mercury, 1930, 1, 24, ZodiacSign::Capricorn},
+        {Body::Mercury, 1934, 9, 30, ZodiacSign::Libra},
+        {Body::Mercury, 1934, 10, 1, ZodiacSign::Scorpio},
+        {Body::Mercury, 2012, 3, 23, ZodiacSign::Aries},
+        {Body::Mercury, 2012, 3, 24, ZodiacSign::Pisces},
+        {Body::Mercury, 2012, 12, 11, ZodiacSign::Scorpio},
+        {Body::Mercury, 2012, 12, 31, ZodiacSign::Sagittarius},
+        {Body::Mercury, 2013, 1, 1, ZodiacSign::Capricorn},
+        {Body::Mercury, 2050, 12, 31, ZodiacSign::Sagittarius},
+        {Body::Vesta, 1900, 1, 1, ZodiacSign::Aries},
+        {Body::Vesta, 1929, 12, 31, ZodiacSign::Leo},
+        {Body::Vesta, 1930, 1, 1, ZodiacSign::Leo},
+        {Body::Vesta, 1930, 7, 3, ZodiacSign::Leo},
+        {Body::Vesta, 1930, 7, 4, ZodiacSign::Virgo},
+        {Body::Vesta, 1939, 10, 29, ZodiacSign::Taurus},
+        {Body::Vesta, 1939, 10, 30, ZodiacSign::Aries},
+        {Body::Vesta, 1943, 3, 6, ZodiacSign::Aries},
+        {Body::Vesta, 1943, 5, 10, ZodiacSign::Taurus},
+        {Body::Vesta, 2001, 1, 9, ZodiacSign::Pisces},
+        {Body::Vesta, 2001, 3, 14, ZodiacSign::Aries},
+        {Body::Vesta, 2012, 7, 10, ZodiacSign::Taurus},
+        {Body::Vesta, 2012, 12, 31, ZodiacSign::Gemini},
+        {Body::Vesta, 2013, 1, 1, ZodiacSign::Gemini},
+        {Body::Vesta, 2050, 12, 31, ZodiacSign::Sagittarius},
     };
     for (const Lookup& c : cases) {
         SCOPED_TRACE(std::string(TableOf(c.body).Body) + " " + std::to_string(c.day) + " " +
-                     std::string(c.month) + " " + std::to_string(c.year));
+                     std::to_string(c.month) + " " + std::to_string(c.year));
         EXPECT_EQ(Look(c.body, c.year, c.month, c.day), std::optional(c.sign));
     }
 }
@@ -95,12 +95,12 @@ TEST(PlanetSigns, DatesAnswerWithTheSignInForce) {
 TEST(PlanetSigns, OutOfRangeYearsAndBadMonthsHaveNoAnswer) {
     for (int b = 0; b < kBodyCount; ++b) {
         const PlanetSignTable& table = TableOf(Body(b));
-        EXPECT_FALSE(Look(Body(b), table.FirstYear - 1, "December", 31)) << table.Body;
-        EXPECT_FALSE(Look(Body(b), table.LastYear + 1, "January", 1)) << table.Body;
+        EXPECT_FALSE(Look(Body(b), table.FirstYear - 1, 12, 31)) << table.Body;
+        EXPECT_FALSE(Look(Body(b), table.LastYear + 1, 1, 1)) << table.Body;
     }
-    EXPECT_FALSE(Look(Body::Mercury, 1950, "january", 5));
-    EXPECT_FALSE(Look(Body::Mercury, 1950, "Jan", 5));
-    EXPECT_FALSE(LookUpSign(TableOf(Body::Pluto), "", "May", "5"));
+    EXPECT_FALSE(Look(Body::Mercury, 1950, 0, 5));
+    EXPECT_FALSE(Look(Body::Mercury, 1950, 13, 5));
+    EXPECT_FALSE(Look(Body::Pluto, 0, 5, 5));
 }
 
 TEST(PlanetSigns, TablesKeepTheirInvariants) {
@@ -153,7 +153,7 @@ TEST(PlanetSigns, TablesKeepTheirInvariants) {
             EXPECT_NE(before.Sign, row.Sign) << "row " << i;
         }
         for (int year = e.firstYear; year <= e.lastYear; ++year) {
-            for (std::string_view month : kMonthNames)
+            for (int month = 1; month <= 12; ++month)
                 EXPECT_TRUE(Look(e.body, year, month, 15)) << year << " " << month;
         }
     }

@@ -20,14 +20,17 @@ TEST(ReadingFromBirthData, BothToolsFindTheSignAndItsProfilesAndKeepTheNameByThe
         const char* row;
         BirthData birth;
         std::string financialName;
-        std::string sign;
+        ZodiacSign sign;
     };
     const Case cases[] = {
-        {"blanks trimmed for Financial only", {"  Ada King  ", 5, 3, 2000}, "Ada King", "Pisces"},
-        {"first day of Aquarius", {"Bob", 20, 1, 1900}, "Bob", "Aquarius"},
-        {"last day of the year", {"Cy", 31, 12, 2050}, "Cy", "Capricorn"},
-        {"29 February", {"Di", 29, 2, 1904}, "Di", "Pisces"},
-        {"an empty name is the check's business", {"", 5, 7, 1960}, "", "Cancer"},
+        {"blanks trimmed for Financial only",
+         {"  Ada King  ", 5, 3, 2000},
+         "Ada King",
+         ZodiacSign::Pisces},
+        {"first day of Aquarius", {"Bob", 20, 1, 1900}, "Bob", ZodiacSign::Aquarius},
+        {"last day of the year", {"Cy", 31, 12, 2050}, "Cy", ZodiacSign::Capricorn},
+        {"29 February", {"Di", 29, 2, 1904}, "Di", ZodiacSign::Pisces},
+        {"an empty name is the check's business", {"", 5, 7, 1960}, "", ZodiacSign::Cancer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -47,16 +50,20 @@ TEST(ReadingFromBirthData, BothToolsFindTheSignAndItsProfilesAndKeepTheNameByThe
         EXPECT_EQ(career.Birth, c.birth) << "the name as typed";
         EXPECT_EQ(career.Sign, c.sign);
         ASSERT_TRUE(career.Profile.has_value());
-        EXPECT_EQ(career.Profile->Text, LookUpCareerProfile(c.sign)->Text);
-        EXPECT_EQ(career.Profile->Attributes, LookUpCareerProfile(c.sign)->Attributes);
+        EXPECT_EQ(career.Profile->Sign, c.sign);
+        EXPECT_EQ(career.Profile->Text, LookUpCareerProfile(c.sign).Text);
+        EXPECT_EQ(career.Profile->Attributes, LookUpCareerProfile(c.sign).Attributes);
     }
 }
 
 TEST(ReadingFromBirthData, AMonthThatIsNoMonthGivesNoSignAndNoProfile) {
     const FinancialReading financial = MakeFinancialReading({"Ada", 5, 13, 2000});
-    EXPECT_EQ(financial.Sign, "");
+    EXPECT_FALSE(financial.Sign.has_value());
+    EXPECT_EQ(financial.SunSign, SunSignProfile{});
     EXPECT_EQ(financial.Financial, FinancialProfile{});
-    EXPECT_FALSE(MakeCareerReading({"Ada", 5, 0, 2000}).Profile.has_value());
+    const CareerReading career = MakeCareerReading({"Ada", 5, 0, 2000});
+    EXPECT_FALSE(career.Sign.has_value());
+    EXPECT_FALSE(career.Profile.has_value());
 }
 
 TEST(ReadingFromBirthData, EachToolKeepsOnlyItsOwnReading) {
@@ -64,10 +71,10 @@ TEST(ReadingFromBirthData, EachToolKeepsOnlyItsOwnReading) {
     ReadingState state;
     MakeReading(state, ReadingKind::Financial, ada);
     EXPECT_EQ(state.financial.Birth.Name, "Ada");
-    EXPECT_EQ(state.career.Sign, "") << "the Career reading is untouched";
+    EXPECT_FALSE(state.career.Sign.has_value()) << "the Career reading is untouched";
     MakeReading(state, ReadingKind::Career, {"Bob", 5, 7, 1960});
-    EXPECT_EQ(state.career.Sign, "Cancer");
-    EXPECT_EQ(state.financial.Sign, "Pisces");
+    EXPECT_EQ(state.career.Sign, ZodiacSign::Cancer);
+    EXPECT_EQ(state.financial.Sign, ZodiacSign::Pisces);
     MakeReading(state, ReadingKind::PowerSign, ada);
     EXPECT_EQ(state.career.Birth.Name, "Bob") << "a planet-sign tool keeps no reading";
     EXPECT_EQ(state.financial.Birth.Name, "Ada");

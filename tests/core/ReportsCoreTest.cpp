@@ -212,7 +212,7 @@ TEST(CareerReport, HasItsSixteenEntriesFromTheReadingAndItsSignsProfile) {
     EXPECT_EQ(entries[2].value, "Cancer");
     EXPECT_EQ(entries[3].label, "Your Career Profile: ");
     // The text keeps its CR LF paragraph breaks, as a report run holds them.
-    EXPECT_EQ(entries[3].value, LookUpCareerProfile("Cancer")->Text);
+    EXPECT_EQ(entries[3].value, LookUpCareerProfile(ZodiacSign::Cancer).Text);
     EXPECT_NE(entries[3].value.find("\r\n"), std::string::npos);
     EXPECT_EQ(entries[4].label, "Motivation: ");
     EXPECT_EQ(entries[4].value, "You will be motivated only if you know it is feasible.");

@@ -34,7 +34,7 @@ TEST_F(CareerWindows, ProceedShowsTheProfileAndKeepsTheNameAsTyped) {
     ASSERT_NE(result, nullptr);
     const CareerReading& reading = main->readings().career;
     EXPECT_EQ(reading.Birth, (BirthData{"  Bob  ", 5, 7, 1960}));
-    EXPECT_EQ(reading.Sign, "Cancer");
+    EXPECT_EQ(reading.Sign, ZodiacSign::Cancer);
 
     EXPECT_TRUE(result->isVisible());
     EXPECT_FALSE(toolWindow("frmCareerAstrologyMain")->isVisible());
@@ -51,17 +51,18 @@ TEST_F(CareerWindows, ProceedShowsTheProfileAndKeepsTheNameAsTyped) {
 }
 
 TEST_F(CareerWindows, EveryRowShowsOneOfItsOwnAttributesSentences) {
-    for (std::size_t s = 0; s < 12; ++s) {
-        SCOPED_TRACE(std::string(kSignNames[s]));
+    for (const ZodiacSign sign : kSigns) {
+        const auto s = std::size_t(sign);
+        SCOPED_TRACE(std::string(SignName(sign)));
         ToolWindow* result = proceed("Bob", 5, kMonthInSign[s], 1971);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(label(result, "lblSunSign_0").toStdString(), kSignNames[s]);
-        const auto profile = LookUpCareerProfile(kSignNames[s]);
+        EXPECT_EQ(label(result, "lblSunSign_0").toStdString(), SignName(sign));
+        const CareerProfile profile = LookUpCareerProfile(sign);
         for (int k = 1; k <= 12; ++k) {
             EXPECT_EQ(label(result, QStringLiteral("lblLabel_%1").arg(k)).toStdString(),
                       modCareerAstrology::kAttributeLabels[std::size_t(k - 1)]);
             EXPECT_EQ(label(result, QStringLiteral("lblDisplay_%1").arg(k)).toStdString(),
-                      profile->Attributes[std::size_t(k - 1)].Sentence);
+                      profile.Attributes[std::size_t(k - 1)].Sentence);
         }
         const int breaks = label(result, "lblDisplay_0").count('\n');
         EXPECT_EQ(breaks, s == 3 ? 2 : (s == 0 || s == 4) ? 1 : 0);

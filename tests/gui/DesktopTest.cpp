@@ -163,10 +163,10 @@ TEST(StartApplicationWithFile, TheFirstStartOpensItsFileAndListensForLaterOnes) 
     auto window = StartApplication(platform, Fixture("ada-5-march-2000.zod"));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(window->readings().financial.Sign, "Pisces");
+    EXPECT_EQ(window->readings().financial.Sign, ZodiacSign::Pisces);
     ASSERT_TRUE(platform.laterStart);
     platform.laterStart(Fixture("career-blanks.cwc"));
-    EXPECT_EQ(window->readings().career.Sign, "Cancer");
+    EXPECT_EQ(window->readings().career.Sign, ZodiacSign::Cancer);
 }
 
 } // namespace

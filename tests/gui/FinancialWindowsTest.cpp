@@ -37,7 +37,7 @@ TEST_F(FinancialWindows, ProceedShowsTheReadingOnTheSunSignTab) {
     ASSERT_NE(result, nullptr);
     const FinancialReading& reading = main->readings().financial;
     EXPECT_EQ(reading.Birth, (BirthData{"Ada King", 10, 12, 1915}));
-    EXPECT_EQ(reading.Sign, "Sagittarius");
+    EXPECT_EQ(reading.Sign, ZodiacSign::Sagittarius);
 
     EXPECT_TRUE(result->isVisible());
     EXPECT_FALSE(toolWindow("frmFinancialAstrologyMain")->isVisible());
@@ -64,15 +64,16 @@ TEST_F(FinancialWindows, ProceedShowsTheReadingOnTheSunSignTab) {
 }
 
 TEST_F(FinancialWindows, EverySignFillsBothPagesWithNothingLeftOfTheSignBefore) {
-    for (std::size_t s = 0; s < 12; ++s) {
-        SCOPED_TRACE(std::string(kSignNames[s]));
+    for (const ZodiacSign sign : kSigns) {
+        const auto s = std::size_t(sign);
+        SCOPED_TRACE(std::string(SignName(sign)));
         ToolWindow* result = proceed("Ada", 5, kMonthInSign[s], 1950);
         ASSERT_NE(result, nullptr);
         SunSignProfile profile;
-        StarSignDescription(kSignNames[s], profile);
+        StarSignDescription(sign, profile);
         FinancialProfile financial;
-        Financial_Profile(kSignNames[s], financial);
-        EXPECT_EQ(find<QLabel>("lblStarSign", result)->text().toStdString(), kSignNames[s]);
+        Financial_Profile(sign, financial);
+        EXPECT_EQ(find<QLabel>("lblStarSign", result)->text().toStdString(), SignName(sign));
         EXPECT_EQ(box(result, "txtQuality").toStdString(), profile.Quality);
         EXPECT_EQ(box(result, "txtLuckyColor").toStdString(), profile.LuckyColor);
         EXPECT_EQ(box(result, "txtLuckyDay").toStdString(), profile.LuckyDay);

@@ -35,7 +35,7 @@ TEST(Pictures, EverySignAndTheIconAreDrawnAtTheSizeAsked) {
 // Only some signs have a small picture; a tool's button must use one of them.
 TEST(Pictures, EveryToolButtonHasItsDecoration) {
     for (const Tool& tool : Tools()) {
-        const QPixmap decoration = SignDecoration(tool.decorationSign, 28);
+        const QPixmap decoration = SignDecoration(int(tool.decorationSign), 28);
         ASSERT_FALSE(decoration.isNull()) << tool.caption;
         EXPECT_TRUE(DrawnAtCentre(decoration)) << tool.caption;
     }

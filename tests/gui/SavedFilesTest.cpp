@@ -76,7 +76,7 @@ TEST_F(SavedFiles, CareerReadingKeepsTheBlanksAroundTheName) {
     ToolWindow* entry = openFrom(1, path);
     EXPECT_EQ(platform.openRequests.last().filter, "Orbika Free Coworker Compatibility (*.cwc)");
     EXPECT_EQ(find<QLineEdit>("txtName", entry)->text(), "  Bob  ");
-    EXPECT_EQ(main->readings().career.Sign, "Cancer");
+    EXPECT_EQ(main->readings().career.Sign, ZodiacSign::Cancer);
     EXPECT_NE(toolWindow("frmCareerAstrologyDisplay"), nullptr);
 }
 
@@ -129,7 +129,7 @@ TEST_F(SavedFiles, CrOnlyEndingsOpen) {
     openFrom(0, Fixture("cr-only-endings.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(main->readings().financial.Birth.Name, "Grace");
-    EXPECT_EQ(main->readings().financial.Sign, "Leo");
+    EXPECT_EQ(main->readings().financial.Sign, ZodiacSign::Leo);
 }
 
 TEST_F(SavedFiles, AnEmptyNameLineLetsTheNameCheckSpeak) {

@@ -249,7 +249,7 @@ TEST_F(ShellTest, EveryToolOpensReadsAndCloses) {
         EXPECT_EQ(result->windowTitle(), Q(tool.windowCaption));
         QStringList shownSigns;
         for (QLabel* label : result->findChildren<QLabel*>()) {
-            if (SignIndex(U8(label->text().trimmed())))
+            if (SignNamed(U8(label->text().trimmed())))
                 shownSigns << label->text();
         }
         EXPECT_FALSE(shownSigns.isEmpty()) << "the result shows no sign";

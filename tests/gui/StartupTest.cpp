@@ -132,7 +132,8 @@ TEST(SingleInstance, AFileGivenToASecondStartOpensInTheFirst) {
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.readings().financial.Sign == "Pisces"; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.readings().financial.Sign == ZodiacSign::Pisces; }));
     EXPECT_EQ(window.readings().financial.Birth.Name, "Ada King");
     EXPECT_TRUE(fake.messages.isEmpty());
 }

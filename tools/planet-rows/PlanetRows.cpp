@@ -174,11 +174,11 @@ DataFile Read(const std::string& path) {
                 fail("the third line must be 'first_day<TAB>sign'");
         } else if (!line.empty()) {
             Row row{};
-            const auto sign = fields.size() == 2 ? orbika::SignIndex(fields[1]) : std::nullopt;
+            const auto sign = fields.size() == 2 ? orbika::SignNamed(fields[1]) : std::nullopt;
             if (!sign || std::sscanf(std::string(fields[0]).c_str(), "%4d-%2d-%2d", &row.year,
                                      &row.month, &row.day) != 3)
                 fail("bad row '" + line + "'");
-            row.sign = *sign;
+            row.sign = int(*sign);
             file.rows.push_back(row);
         }
     }
