@@ -387,6 +387,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             rest.push_back(arg);
     }
     CLI::App app;
+    app.allow_windows_style_options(false); // "/path/x.zod" is a file there too, not an option
     app.set_help_flag(); // --help is answered before parsing, whatever else is given
     app.allow_extras();
     app.add_flag("--json", parsed.options.json)

@@ -2,7 +2,7 @@
 
 namespace orbika::content {
 
-constexpr std::array<std::string_view, 12> kCareerTexts = {
+const std::array<std::string_view, 12> kCareerTexts = {
     // Aries
     "You think highly of yourself, and at work that confidence is your engine. You believe "
     "you can do the job better than anyone else, and very often you are right. You start "

@@ -2,7 +2,7 @@
 
 namespace orbika::content {
 
-constexpr std::array<std::string_view, 12> kFinancialTexts = {
+const std::array<std::string_view, 12> kFinancialTexts = {
     // Aries
     "You want to be noticed, and money is one of the quickest ways you know to get there. "
     "Fame and fortune both appeal to you, not because you crave security but because you love "

@@ -4,10 +4,14 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <array>
+#include <string>
 
 // The pictures live in a static library; make sure its resources are registered.
 static void InitContentResources() {
     Q_INIT_RESOURCE(content);
+#ifdef ORBIKA_DRAWN_PICTURES
+    Q_INIT_RESOURCE(drawn);
+#endif
 }
 
 namespace orbika {
@@ -25,6 +29,25 @@ QString Resource(const QString& path) {
     return path;
 }
 
+#ifdef ORBIKA_DRAWN_PICTURES
+// Where Qt's SVG module is not to be had, the build drew each picture to PNGs at the sizes
+// ORBIKA_DRAWN_PICTURES lists (the windows' size at 1x, 1.5x and 2x), named after the SVG:
+// ":/signs/05-leo.svg" became ":/signs/05-leo-300.png".
+QPixmap RenderSvg(const QString& path, int size) {
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString stem = path.chopped(int(std::char_traits<char>::length(".svg")));
+    QIcon icon;
+    for (const int drawn : {ORBIKA_DRAWN_PICTURES})
+        icon.addFile(Resource(QStringLiteral("%1-%2.png").arg(stem).arg(drawn)),
+                     QSize(drawn, drawn));
+    QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+    if (pixmap.size() != QSize(size, size) * ratio)
+        pixmap = pixmap.scaled(QSize(size, size) * ratio, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+#else
 // Drawn by Qt's SVG image plugin, which loads the SVG library the first time a large picture is
 // needed instead of at every start.
 QPixmap RenderSvg(const QString& path, int size) {
@@ -35,6 +58,7 @@ QPixmap RenderSvg(const QString& path, int size) {
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
+#endif
 
 } // namespace
 

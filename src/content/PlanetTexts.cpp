@@ -2,7 +2,7 @@
 
 namespace orbika::content {
 
-constexpr std::array<std::string_view, 12> kPlutoTexts = {
+const std::array<std::string_view, 12> kPlutoTexts = {
     // Aries
     "",
     // Taurus
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 12> kPlutoTexts = {
     "compassion, and your dreams can heal others as well as you.",
 };
 
-constexpr std::array<std::string_view, 12> kJupiterTexts = {
+const std::array<std::string_view, 12> kJupiterTexts = {
     // Aries
     "With Jupiter in Aries, your luck comes when you act first and ask questions later. Bold "
     "starts, fresh ventures and brave risks tend to reward you. Trust your instincts, take "
@@ -102,7 +102,7 @@ constexpr std::array<std::string_view, 12> kJupiterTexts = {
     "but keep one foot on the ground.",
 };
 
-constexpr std::array<std::string_view, 12> kMercuryTexts = {
+const std::array<std::string_view, 12> kMercuryTexts = {
     // Aries
     "With Mercury in Aries, you think fast and speak your mind directly. You make fast "
     "decisions and like to get to the point. Your ideas come in bright flashes, and you "
@@ -162,7 +162,7 @@ constexpr std::array<std::string_view, 12> kMercuryTexts = {
     "with gentle empathy, so trust your intuition in your decisions.",
 };
 
-constexpr std::array<std::string_view, 12> kVestaTexts = {
+const std::array<std::string_view, 12> kVestaTexts = {
     // Aries
     "With Vesta in Aries, your energy burns hot and fast. You are devoted to fresh "
     "challenges and personal goals. Start boldly, but pace yourself to avoid burnout.",

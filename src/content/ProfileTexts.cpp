@@ -2,16 +2,16 @@
 
 namespace orbika::content {
 
-constexpr SignTexts kSignDisplayNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                                         "Leo",         "Virgo",     "Libra",    "Scorpio",
-                                         "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+const SignTexts kSignDisplayNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                     "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                     "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-constexpr std::array<std::string_view, 12> kMonthDisplayNames = {
+const std::array<std::string_view, 12> kMonthDisplayNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
 // The separators ("&", "and", a comma) are kept as each row has them.
-constexpr std::array<SignFacts, 12> kSunSignFacts = {{
+const std::array<SignFacts, 12> kSunSignFacts = {{
     {"Fire", "Cardinal", "Mars", "9", "Red", "Tuesday", "Leo & Sagittarius", "Diamond"},
     {"Earth", "Fixed", "Venus", "6", "Green", "Friday", "Capricorn & Virgo", "Emerald"},
     {"Air", "Mutable", "Mercury", "5", "Yellow", "Wednesday", "Aquarius & Libra", "Agate"},
@@ -30,20 +30,20 @@ constexpr std::array<SignFacts, 12> kSunSignFacts = {{
 }};
 
 // As stored: a label control shows "&&" as one "&".
-constexpr AttributeTexts kFinancialAttributeLabels = {"Financial Planning",
-                                                      "No Worry",
-                                                      "Pacts && Contracts",
-                                                      "Meticulous",
-                                                      "Prudent",
-                                                      "Generosity",
-                                                      "Investments",
-                                                      "Money- minded",
-                                                      "Trustworthy",
-                                                      "Risks",
-                                                      "Hoard",
-                                                      "Spendthrift"};
+const AttributeTexts kFinancialAttributeLabels = {"Financial Planning",
+                                                  "No Worry",
+                                                  "Pacts && Contracts",
+                                                  "Meticulous",
+                                                  "Prudent",
+                                                  "Generosity",
+                                                  "Investments",
+                                                  "Money- minded",
+                                                  "Trustworthy",
+                                                  "Risks",
+                                                  "Hoard",
+                                                  "Spendthrift"};
 
-constexpr RatingSentences kFinancialSentences = {{
+const RatingSentences kFinancialSentences = {{
     {
         "You are very poor at financial planning.",
         "You worry a lot about money.",
@@ -88,11 +88,11 @@ constexpr RatingSentences kFinancialSentences = {{
     },
 }};
 
-constexpr AttributeTexts kCareerAttributeLabels = {
+const AttributeTexts kCareerAttributeLabels = {
     "Motivation", "Logic",           "Shrewdness",  "Friendliness", "Originality", "Determination",
     "Instincts",  "Inquisitiveness", "Consistency", "Energy Level", "Finance",     "Planning"};
 
-constexpr RatingSentences kCareerSentences = {{
+const RatingSentences kCareerSentences = {{
     {
         "You have low motivation.",
         "You make decisions from your heart.",
@@ -137,7 +137,7 @@ constexpr RatingSentences kCareerSentences = {{
     },
 }};
 
-constexpr Labels kLabels = {
+const Labels kLabels = {
     "Name: ",
     "Date of Birth: ",
     "%2 %1, %3",

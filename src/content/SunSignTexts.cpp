@@ -2,7 +2,7 @@
 
 namespace orbika::content {
 
-constexpr std::array<std::string_view, 12> kPositiveTraits = {
+const std::array<std::string_view, 12> kPositiveTraits = {
     // Aries
     "You meet life head-on, and that is your gift. Where others hesitate, you have already "
     "taken the first step, and your courage gives the people around you permission to be brave "
@@ -125,7 +125,7 @@ constexpr std::array<std::string_view, 12> kPositiveTraits = {
     "faith remind everyone that softness is also a kind of strength.",
 };
 
-constexpr std::array<std::string_view, 12> kNegativeTraits = {
+const std::array<std::string_view, 12> kNegativeTraits = {
     // Aries
     "Your speed can become impatience. You may jump into decisions before you have all the "
     "facts, and then feel frustrated when the details you skipped come back to trip you up. "
@@ -213,7 +213,7 @@ constexpr std::array<std::string_view, 12> kNegativeTraits = {
     "a little practical structure will protect your gentle gifts.",
 };
 
-constexpr std::array<std::string_view, 12> kFamousPersons = {
+const std::array<std::string_view, 12> kFamousPersons = {
     // Aries
     // Thomas Jefferson 13 Apr 1743 (2 Apr Julian), Vincent van Gogh 30 Mar 1853, J. P. Morgan
     // 17 Apr 1837, Maya Angelou 4 Apr 1928, Hans Christian Andersen 2 Apr 1805

@@ -75,6 +75,11 @@ QtPlatform::QtPlatform(QString lockFolder) : m_lockFolder(std::move(lockFolder))
 QtPlatform::~QtPlatform() = default;
 
 QString QtPlatform::defaultLockFolder() {
+#ifdef Q_OS_WIN
+    // Windows has no runtime folder (Qt answers the home folder); the user's own temporary
+    // folder is the place for a lock.
+    return QDir::tempPath();
+#endif
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();

@@ -175,11 +175,12 @@ std::string WriteFileAtomically(const SaveTarget& target, const std::string& byt
 
 } // namespace orbika
 
-#else // Windows has no pipes or devices in its file system to wait on; std::filesystem serves.
+#else // Windows: no pipes or sockets among files, but device names, streams and a path limit.
 
+#include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <windows.h>
 
 namespace orbika {
 
@@ -187,39 +188,136 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Paths come in UTF-8, as everywhere in the program; Windows takes them in UTF-16.
+fs::path FsPath(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string utf8(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), length, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+// The system's own sentence for an error, ending in one full stop.
+std::string Reason(DWORD error) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring sentence = text ? text : L"";
+    LocalFree(text);
+    while (!sentence.empty() && (iswspace(sentence.back()) || sentence.back() == L'.'))
+        sentence.pop_back();
+    if (sentence.empty())
+        return "Error " + std::to_string(error) + ".";
+    return Utf8(sentence) + ".";
+}
+
+// Names Windows gives to devices in every folder, whatever follows the first dot.
+bool IsDeviceName(const fs::path& path) {
+    std::wstring stem = path.filename().wstring();
+    stem = stem.substr(0, stem.find(L'.'));
+    while (!stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+    for (wchar_t& c : stem)
+        c = wchar_t(towupper(c));
+    for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+        if (stem == device)
+            return true;
+    }
+    return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
+           stem[3] >= L'1' && stem[3] <= L'9';
+}
+
+// Why a path cannot name a file of its own, or nothing when it can.
+std::optional<std::string> NotAFile(const fs::path& path) {
+    if (IsDeviceName(path))
+        return "It is a device, not a file.";
+    // A colon past the drive's names a stream inside another file.
+    const std::wstring text = path.wstring();
+    const std::size_t root = path.has_root_name() ? path.root_name().wstring().size() : 0;
+    if (text.find(L':', root) != std::wstring::npos)
+        return "It is a stream inside another file, not a file.";
+    if (fs::absolute(path).wstring().size() >= MAX_PATH)
+        return "The path is longer than the 259 characters Windows allows.";
+    return std::nullopt;
+}
+
 std::string NotRegular(fs::file_type type) {
     return type == fs::file_type::directory ? "It is a folder, not a file."
                                             : "It is not a regular file.";
 }
 
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    bool close() {
+        const bool closed = !valid() || CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
 } // namespace
 
 ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    const fs::path file = FsPath(path);
+    if (const auto why = NotAFile(file))
+        return {{}, *why};
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(file, error);
     if (error)
         return {{}, error.message() + "."};
     if (status.type() != fs::file_type::regular)
         return {{}, NotRegular(status.type())};
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {{}, "The file cannot be opened."};
+    Handle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid())
+        return {{}, Reason(GetLastError())};
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK)
+        return {{}, "It is a device, not a file."};
     ReadOutcome outcome;
     outcome.bytes.resize(maxBytes);
-    file.read(outcome.bytes.data(), std::streamsize(maxBytes));
-    outcome.bytes.resize(std::size_t(file.gcount()));
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        DWORD n = 0;
+        if (!ReadFile(handle.get(), outcome.bytes.data() + got, DWORD(maxBytes - got), &n,
+                      nullptr)) {
+            outcome.error = Reason(GetLastError());
+            break;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    outcome.bytes.resize(outcome.error.empty() ? got : 0);
     return outcome;
 }
 
 SaveTarget CheckSaveTarget(const std::string& path) {
     SaveTarget target;
-    const std::string base = fs::path(path).filename().string();
+    const fs::path name = FsPath(path);
+    const fs::path base = name.filename();
     if (path.empty() || base.empty() || base == "." || base == "..") {
         target.error = "That is not a file name.";
         return target;
     }
     std::error_code error;
-    fs::path final(path);
+    fs::path final = name;
     for (int depth = 0; fs::is_symlink(final, error); ++depth) {
         if (depth == 40) {
             target.error = "Too many symbolic links lead to it.";
@@ -228,16 +326,25 @@ SaveTarget CheckSaveTarget(const std::string& path) {
         const fs::path link = fs::read_symlink(final, error);
         final = link.is_absolute() ? link : final.parent_path() / link;
     }
-    target.path = final.string();
-    const fs::file_status status = fs::status(final, error);
-    if (!fs::exists(status))
+    if (const auto why = NotAFile(final)) {
+        target.error = *why;
         return target;
-    if (status.type() != fs::file_type::regular) {
+    }
+    target.path = Utf8(final.wstring());
+    const DWORD attributes = GetFileAttributesW(final.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD why = GetLastError();
+        if (why != ERROR_FILE_NOT_FOUND)
+            target.error = Reason(why);
+        return target;
+    }
+    const fs::file_status status = fs::status(final, error);
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || status.type() != fs::file_type::regular) {
         target.error = NotRegular(status.type());
         return target;
     }
-    target.replaces = unsigned(status.permissions());
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    target.replaces = unsigned(attributes);
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
         target.error = "The file is read-only.";
         target.readOnly = true;
     }
@@ -245,27 +352,35 @@ SaveTarget CheckSaveTarget(const std::string& path) {
 }
 
 std::string WriteFileAtomically(const SaveTarget& target, const std::string& bytes) {
-    const fs::path final(target.path);
-    fs::path temporary = final;
-    temporary += ".tmp" + std::to_string(std::random_device{}());
-    std::error_code error;
+    const fs::path final = FsPath(target.path);
+    fs::path temporary = final.parent_path() / final.filename();
+    temporary += L".tmp" + std::to_wstring(std::random_device{}());
+    auto fail = [&](DWORD error) {
+        DeleteFileW(temporary.c_str());
+        return Reason(error);
+    };
     {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), std::streamsize(bytes.size()));
-        file.close();
-        if (!file) {
-            fs::remove(temporary, error);
-            return "The file cannot be written.";
+        Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid())
+            return Reason(GetLastError());
+        for (std::size_t done = 0; done < bytes.size();) {
+            DWORD n = 0;
+            if (!WriteFile(file.get(), bytes.data() + done, DWORD(bytes.size() - done), &n,
+                           nullptr))
+                return fail(GetLastError());
+            done += n;
         }
+        if (!FlushFileBuffers(file.get()) || !file.close())
+            return fail(GetLastError());
     }
-    if (target.replaces)
-        fs::permissions(temporary, fs::perms(*target.replaces), error);
-    fs::rename(temporary, final, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return error.message() + ".";
-    }
+    // Replacing keeps the replaced file's attributes, owner and access list.
+    const bool replaced =
+        target.replaces ? ReplaceFileW(final.c_str(), temporary.c_str(), nullptr,
+                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                        : MoveFileExW(temporary.c_str(), final.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!replaced)
+        return fail(GetLastError());
     return {};
 }
 

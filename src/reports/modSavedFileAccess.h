@@ -21,7 +21,7 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 struct SaveTarget {
     std::string path;                 // where to write: a symbolic link's final target
-    std::optional<unsigned> replaces; // permission bits of the file replaced, if one exists
+    std::optional<unsigned> replaces; // permission bits (Windows: attributes) of the file replaced
     std::string error;                // empty when the save may go ahead
     bool readOnly = false;            // the refusal is of a read-only file
 };

@@ -71,9 +71,10 @@ QSize CachedLabel::layOut(int width) const {
         // Keeps the shaped glyphs after endLayout(), so that the next width reuses them.
         m_layout->setCacheEnabled(true);
     }
-    // Lines stand as QPainter::drawText() would put them: leading above each, on whole pixels.
+    // Lines stand as QPainter::drawText() would put them: leading between them (none above the
+    // first), on whole pixels.
     const qreal leading = QFontMetricsF(font(), this).leading();
-    qreal height = 0;
+    qreal height = -leading;
     qreal widest = 0;
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {

@@ -140,7 +140,7 @@ TEST(ReadingCli, SavedReadingsRoundTrip) {
     EXPECT_EQ(JsonValue(opened.out, "name"), "Ada King");
     EXPECT_EQ(JsonValue(opened.out, "sign"), "Pisces");
 
-    const std::string career = dir.filePath("bob.cwc").toStdString();
+    const std::string career = dir.filePath(QStringLiteral("\u03a9mega \u661f.cwc")).toStdString();
     ASSERT_EQ(RunCli({"save", "career", "--name", " Bob ", "--date", "1960-07-05", career}).status,
               kExitOk);
     EXPECT_EQ(JsonValue(RunCli({"open", career, "--json"}).out, "name"), " Bob ");
@@ -395,19 +395,21 @@ TEST(ReadingCli, AwkwardNamesGiveValidJsonOrAClearRefusal) {
 
 TEST(ReadingCli, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
     HostileFiles files;
-    for (const char* name : HostileFiles::kNotFiles) {
-        SCOPED_TRACE(name);
-        const mode_t before = HostileFiles::Mode(files.path(name));
-        const Outcome opened = RunCli({"open", files.path(name)});
+    const QStringList names = files.names();
+    for (const HostileFiles::NotFile& notFile : HostileFiles::kNotFiles) {
+        const std::string path = files.path(notFile.name);
+        SCOPED_TRACE(path);
+        const unsigned before = HostileFiles::Mode(path);
+        const Outcome opened = RunCli({"open", path});
         EXPECT_EQ(opened.status, kExitFailure);
-        EXPECT_EQ(opened.err.rfind("Cannot read " + files.path(name) + ": It is a ", 0), 0u)
-            << opened.err;
-        const Outcome saved = RunCli(
-            {"save", "financial", "--name", "Ada", "--date", "1971-06-03", files.path(name)});
+        EXPECT_EQ(opened.err, "Cannot read " + path + ": " + notFile.reason + "\n");
+        const Outcome saved =
+            RunCli({"save", "financial", "--name", "Ada", "--date", "1971-06-03", path});
         EXPECT_EQ(saved.status, kExitFailure);
         EXPECT_NE(saved.err.find("could not be saved"), std::string::npos);
-        EXPECT_EQ(HostileFiles::Mode(files.path(name)), before) << "left as it was";
+        EXPECT_EQ(HostileFiles::Mode(path), before) << "left as it was";
     }
+    EXPECT_EQ(files.names(), names) << "nothing written beside them";
     EXPECT_EQ(RunCli({"open", files.path("long-name.zod")}).err, "Please Check The File.\n");
 
     const Outcome readOnly = RunCli({"save", "financial", "--name", "Ada", "--date", "1971-06-03",
@@ -415,25 +417,38 @@ TEST(ReadingCli, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
     EXPECT_EQ(readOnly.status, kExitFailure);
     EXPECT_NE(readOnly.err.find("read-only"), std::string::npos);
     EXPECT_EQ(HostileFiles::Read(files.path("read-only.zod")), "unchanged");
-    EXPECT_EQ(HostileFiles::Mode(files.path("read-only.zod")) & 07777, 0444u);
 
+#ifndef _WIN32
+    // Windows files have no permission bits, and links need privileges there.
+    EXPECT_EQ(HostileFiles::Permissions(files.path("read-only.zod")), 0444u);
     ASSERT_EQ(RunCli({"save", "career", "--name", "Bo", "--date", "1971-06-03",
                       files.path("private.zod")})
                   .status,
               kExitOk);
-    EXPECT_EQ(HostileFiles::Mode(files.path("private.zod")) & 07777, 0600u);
+    EXPECT_EQ(HostileFiles::Permissions(files.path("private.zod")), 0600u);
 
     // Through a symbolic link: the link stays, its target gets the reading.
     ASSERT_EQ(RunCli({"save", "financial", "--name", "Grace", "--date", "1971-06-03",
                       files.path("link.zod")})
                   .status,
               kExitOk);
-    EXPECT_TRUE(S_ISLNK(HostileFiles::Mode(files.path("link.zod"))));
+    EXPECT_TRUE(HostileFiles::IsLink(files.path("link.zod")));
     EXPECT_EQ(JsonValue(RunCli({"open", files.path("good.zod"), "--json"}).out, "name"), "Grace");
+#endif
 
     const std::string folder = files.path("folder.zod");
-    for (const std::string& name : {std::string(), std::string("."), std::string(".."),
-                                    folder + "/", folder + "/.", folder + "/.."}) {
+    for (const std::string& name : {
+             std::string(),
+             std::string("."),
+             std::string(".."),
+             folder + "/",
+             folder + "/.",
+             folder + "/..",
+#ifdef _WIN32
+             folder + "\\",
+             folder + "\\.",
+#endif
+         }) {
         SCOPED_TRACE(name);
         const Outcome outcome =
             RunCli({"save", "financial", "--name", "Ada", "--date", "1971-06-03", name});

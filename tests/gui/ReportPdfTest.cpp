@@ -12,7 +12,7 @@ namespace orbika::test {
 namespace {
 
 // What one of poppler's tools prints about a PDF.
-QString Poppler(const QString& tool, const QStringList& arguments) {
+[[maybe_unused]] QString Poppler(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(20000))
@@ -56,6 +56,7 @@ TEST_F(ReportPdf, BothReportsAreWrittenAsPdfsHoldingTheirLines) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+#ifndef Q_OS_WIN
         const QString text = Poppler("pdftotext", {"-layout", path, "-"});
         for (const QString& line : c.lines)
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
@@ -64,7 +65,12 @@ TEST_F(ReportPdf, BothReportsAreWrittenAsPdfsHoldingTheirLines) {
                             "\\nCreator: +" +
                             QRegularExpression::escape("Orbika Finance Astrology " ORBIKA_VERSION) +
                             "\\n")));
+#endif
     }
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the PDFs were written; their text and creator are read with poppler's tools, "
+                    "which Wine does not run, so the Linux build checks them";
+#endif
 }
 
 TEST_F(ReportPdf, AFailedWriteSaysWhyAndLeavesNoPartialFile) {

@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(SavedFiles, FinancialReadingComesBackFromItsFile) {
-    const QString path = dir.filePath("ada.zod");
+    // A name beyond any 8-bit code page: the file's name is the system's business, not the codec's.
+    const QString path = dir.filePath(QStringLiteral("\u03a9mega \u661f.zod"));
     saveFrom(0, "  Ada King  ", 5, "March", 2000, path);
     ASSERT_EQ(platform.saveRequests.size(), 1);
     EXPECT_EQ(platform.saveRequests[0].title, "Save Your Zodiac Signs Result ....");
@@ -203,14 +204,47 @@ TEST_F(SavedFiles, TheNameBoxCountsCharactersAsTheyAreSeen) {
 
 TEST_F(SavedFiles, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
     HostileFiles files;
-    for (const char* name :
-         {"fifo.zod", "folder.zod", "device.zod", "socket.zod", "long-name.zod"}) {
+    std::vector<const char*> unreadable = {"long-name.zod"};
+    for (const HostileFiles::NotFile& notFile : HostileFiles::kNotFiles)
+        unreadable.push_back(notFile.name);
+    for (const char* name : unreadable) {
         SCOPED_TRACE(name);
         openFrom(0, files.qpath(name));
         ASSERT_EQ(platform.messages.size(), 1);
         EXPECT_EQ(platform.messages[0].text, "Please Check The File.");
         EXPECT_EQ(loadedToolWindows().size(), 1) << "no reading was made";
     }
+
+    ToolWindow* report = openReport(0, "Grace", 3, "June", 1971);
+    auto save = [&](const char* name) {
+        platform.messages.clear();
+        platform.saveAnswers = {files.qpath(name)};
+        click("cmdSave", report);
+    };
+    const QStringList names = files.names();
+    for (const HostileFiles::NotFile& notFile : HostileFiles::kNotFiles) {
+        SCOPED_TRACE(notFile.name);
+        const unsigned before = HostileFiles::Mode(files.path(notFile.name));
+        save(notFile.name);
+        ASSERT_EQ(platform.messages.size(), 1);
+        EXPECT_TRUE(platform.messages[0].text.startsWith("The reading could not be saved"));
+        EXPECT_EQ(HostileFiles::Mode(files.path(notFile.name)), before) << "left as it was";
+    }
+    EXPECT_EQ(files.names(), names) << "nothing written beside them";
+
+    save("read-only.zod");
+    ASSERT_EQ(platform.messages.size(), 1);
+    EXPECT_EQ(platform.messages[0].text,
+              QDir::toNativeSeparators(files.qpath("read-only.zod")) +
+                  "\nThis file is set to read-only.\nTry again with a different file name.");
+    EXPECT_EQ(HostileFiles::Read(files.path("read-only.zod")), "unchanged");
+}
+
+TEST_F(SavedFiles, SavesKeepTheModeAndLinkOfWhatTheyReplace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no permission bits, and links need privileges there";
+#endif
+    HostileFiles files;
     openFrom(0, files.qpath("link.zod"));
     EXPECT_TRUE(platform.messages.isEmpty());
     EXPECT_EQ(main->readings().financial.Birth.Name, "Ada");
@@ -221,29 +255,13 @@ TEST_F(SavedFiles, HostileFilesAreRefusedAtOnceAndSavesKeepWhatTheyReplace) {
         platform.saveAnswers = {files.qpath(name)};
         click("cmdSave", report);
     };
-    for (const char* name : HostileFiles::kNotFiles) {
-        SCOPED_TRACE(name);
-        const mode_t before = HostileFiles::Mode(files.path(name));
-        save(name);
-        ASSERT_EQ(platform.messages.size(), 1);
-        EXPECT_TRUE(platform.messages[0].text.startsWith("The reading could not be saved"));
-        EXPECT_EQ(HostileFiles::Mode(files.path(name)), before) << "left as it was";
-    }
-
-    save("read-only.zod");
-    ASSERT_EQ(platform.messages.size(), 1);
-    EXPECT_EQ(platform.messages[0].text,
-              QDir::toNativeSeparators(files.qpath("read-only.zod")) +
-                  "\nThis file is set to read-only.\nTry again with a different file name.");
-    EXPECT_EQ(HostileFiles::Read(files.path("read-only.zod")), "unchanged");
-
     save("private.zod");
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_EQ(HostileFiles::Mode(files.path("private.zod")) & 07777, 0600u);
+    EXPECT_EQ(HostileFiles::Permissions(files.path("private.zod")), 0600u);
 
     save("link.zod");
     EXPECT_TRUE(platform.messages.isEmpty());
-    EXPECT_TRUE(S_ISLNK(HostileFiles::Mode(files.path("link.zod"))));
+    EXPECT_TRUE(HostileFiles::IsLink(files.path("link.zod")));
     EXPECT_TRUE(HostileFiles::Read(files.path("good.zod"))
                     .startsWith(QByteArray::fromStdString(ScrambleText("Grace"))));
 }

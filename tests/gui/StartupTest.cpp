@@ -16,9 +16,11 @@
 #include <QTest>
 #include <future>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace orbika {
 namespace {
@@ -29,7 +31,11 @@ struct ProgramEnvironment {
         QFile::setPermissions(runtime.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Where the lock and the hand-over's address are made: the runtime folder on Unix, the
+        // temporary folder on Windows.
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("TEMP", QDir::toNativeSeparators(runtime.path()));
+        environment.insert("TMP", QDir::toNativeSeparators(runtime.path()));
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     }
@@ -40,8 +46,17 @@ struct ProgramEnvironment {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-// Leaves a socket file nobody listens on, as a crashed program does.
-void LeaveStaleSocket(const QString& path) {
+// Whether a running copy answers at `path`.
+bool Listening(const QString& path) {
+    QLocalSocket client;
+    client.connectToServer(path);
+    return client.waitForConnected(1000);
+}
+
+// Leaves a socket file nobody listens on, as a crashed program does. Windows' named pipes go
+// with the process that made them, so there is nothing to leave there.
+void LeaveStaleSocket([[maybe_unused]] const QString& path) {
+#ifndef Q_OS_WIN
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
@@ -52,6 +67,7 @@ void LeaveStaleSocket(const QString& path) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(path));
+#endif
 }
 
 TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
@@ -65,7 +81,7 @@ TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
     ASSERT_TRUE(first.waitForStarted());
     const QString lock = QDir(runtime.path()).filePath("orbika.lock");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lock); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(env.socketPath()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listening(env.socketPath()); }, 10000));
 
     {
         QtPlatform second(runtime.path());
@@ -84,8 +100,10 @@ TEST(SingleInstance, ARunningProgramHoldsTheLockAndACrashedOneDoesNot) {
     EXPECT_FALSE(next.otherInstanceRunning());
     EXPECT_FALSE(next.otherInstanceRunning()) << "asking again keeps the lock it holds";
 
-    // The killed program's socket is left too; the next one listens in its place.
+    // The killed program's socket is left too (on Unix); the next one listens in its place.
+#ifndef Q_OS_WIN
     EXPECT_TRUE(QFileInfo::exists(env.socketPath()));
+#endif
     next.listenForLaterStarts([](const QString&) {});
     QLocalSocket client;
     client.connectToServer(env.socketPath());
@@ -159,10 +177,12 @@ TEST(SingleInstance, TheRunningCopyOutlivesBadRequests) {
     const QStringList& files = running.files;
     InstanceServer& server = running.server;
     ASSERT_TRUE(server.listen());
+#ifndef Q_OS_WIN // a named pipe's access list is not a file's permissions
     EXPECT_EQ(QFileInfo(path).permissions() &
                   (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions())
         << "only the user may talk to the running copy";
+#endif
 
     auto send = [&](const QByteArray& bytes, bool hangUp) {
         auto* client = new QLocalSocket(&server);
@@ -200,11 +220,13 @@ TEST(SingleInstance, SendersThatStallHoldUpNobody) {
     half.flush();
     // The sender blocks until the server has the line, so it runs beside the event loop.
     auto sent = std::async(std::launch::async, [&] { return SendHandOver(path, "/b/c.zod"); });
+    // Made absolute by the sender: on Windows it gains the current drive.
+    const QStringList handed{QFileInfo("/b/c.zod").absoluteFilePath()};
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_TRUE(sent.get()) << "taken while two other senders stall";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !files.isEmpty(); }));
-    EXPECT_EQ(files, QStringList{"/b/c.zod"});
+    EXPECT_EQ(files, handed);
 
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -213,10 +235,13 @@ TEST(SingleInstance, SendersThatStallHoldUpNobody) {
         },
         10000))
         << "stalled senders are hung up on";
-    EXPECT_EQ(files, QStringList{"/b/c.zod"});
+    EXPECT_EQ(files, handed);
 }
 
 TEST(SingleInstance, ASocketPathTheSystemCannotHoldIsRefusedWhole) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands over through a named pipe, which has no address length limit";
+#else
     // A socket's address holds a path of fewer bytes than sun_path; a cut path would be another
     // file, so one byte over the limit means no socket at all.
     constexpr qsizetype kRoom = sizeof sockaddr_un::sun_path;
@@ -240,6 +265,7 @@ TEST(SingleInstance, ASocketPathTheSystemCannotHoldIsRefusedWhole) {
             EXPECT_FALSE(SendHandOver(path, QString()));
         }
     }
+#endif
 }
 
 TEST(CommandLine, HelpVersionAndBadOptionsOpenNoWindow) {
@@ -274,8 +300,9 @@ TEST(CommandLine, HelpVersionAndBadOptionsOpenNoWindow) {
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.status);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        // Windows ends the lines of text it writes with CR LF.
+        const QString out = QString::fromUtf8(program.readAllStandardOutput()).remove('\r');
+        const QString err = QString::fromUtf8(program.readAllStandardError()).remove('\r');
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.out))) << out.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.err))) << err.toStdString();
         if (c.status != 0) {

@@ -2,7 +2,7 @@
 
 namespace orbika::content::es {
 
-constexpr std::array<std::string_view, 12> kCareerTexts = {
+const std::array<std::string_view, 12> kCareerTexts = {
     // Aries
     "Tienes un alto concepto de ti, y en el trabajo esa confianza es tu motor. Crees que puedes "
     "hacer el trabajo mejor que nadie, y muy a menudo tienes razón. Empiezas los proyectos con un "

@@ -2,7 +2,7 @@
 
 namespace orbika::content::es {
 
-constexpr std::array<std::string_view, 12> kFinancialTexts = {
+const std::array<std::string_view, 12> kFinancialTexts = {
     // Aries
     "Quieres que se fijen en ti, y el dinero es uno de los caminos más rápidos que conoces para "
     "lograrlo. La fama y la fortuna te atraen por igual, no porque ansíes seguridad, sino porque "

@@ -2,7 +2,7 @@
 
 namespace orbika::content::es {
 
-constexpr std::array<std::string_view, 12> kPlutoTexts = {
+const std::array<std::string_view, 12> kPlutoTexts = {
     // Aries
     "",
     // Taurus
@@ -52,7 +52,7 @@ constexpr std::array<std::string_view, 12> kPlutoTexts = {
     "Tu poder es una compasión serena, y tus sueños pueden sanar a los demás tanto como a ti.",
 };
 
-constexpr std::array<std::string_view, 12> kJupiterTexts = {
+const std::array<std::string_view, 12> kJupiterTexts = {
     // Aries
     "Con Júpiter en Aries, la suerte te llega cuando actúas primero y preguntas después. Los "
     "comienzos audaces, las empresas nuevas y los riesgos valientes suelen recompensarte. Confía "
@@ -105,7 +105,7 @@ constexpr std::array<std::string_view, 12> kJupiterTexts = {
     "sueños, pero mantén un pie en la tierra.",
 };
 
-constexpr std::array<std::string_view, 12> kMercuryTexts = {
+const std::array<std::string_view, 12> kMercuryTexts = {
     // Aries
     "Con Mercurio en Aries, piensas deprisa y dices lo que piensas sin rodeos. Decides con "
     "rapidez y te gusta ir al grano. Tus ideas llegan como destellos brillantes y discutes con "
@@ -165,7 +165,7 @@ constexpr std::array<std::string_view, 12> kMercuryTexts = {
     "que confía en tu intuición a la hora de decidir.",
 };
 
-constexpr std::array<std::string_view, 12> kVestaTexts = {
+const std::array<std::string_view, 12> kVestaTexts = {
     // Aries
     "Con Vesta en Aries, tu energía arde con fuerza y rapidez. Te entregas a los retos nuevos y a "
     "tus metas personales. Empieza con audacia, pero dosifica tus fuerzas para no agotarte.",

@@ -2,17 +2,17 @@
 
 namespace orbika::content::es {
 
-constexpr SignTexts kSignDisplayNames = {"Aries",     "Tauro",       "Géminis", "Cáncer",
-                                         "Leo",       "Virgo",       "Libra",   "Escorpio",
-                                         "Sagitario", "Capricornio", "Acuario", "Piscis"};
+const SignTexts kSignDisplayNames = {"Aries",     "Tauro",       "Géminis", "Cáncer",
+                                     "Leo",       "Virgo",       "Libra",   "Escorpio",
+                                     "Sagitario", "Capricornio", "Acuario", "Piscis"};
 
 // Spanish writes month names in lower case.
-constexpr std::array<std::string_view, 12> kMonthDisplayNames = {
+const std::array<std::string_view, 12> kMonthDisplayNames = {
     "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
     "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 // The quality agrees with "modalidad": cardinal, fija, mutable.
-constexpr std::array<SignFacts, 12> kSunSignFacts = {{
+const std::array<SignFacts, 12> kSunSignFacts = {{
     {"Fuego", "Cardinal", "Marte", "9", "Rojo", "Martes", "Leo y Sagitario", "Diamante"},
     {"Tierra", "Fija", "Venus", "6", "Verde", "Viernes", "Capricornio y Virgo", "Esmeralda"},
     {"Aire", "Mutable", "Mercurio", "5", "Amarillo", "Miércoles", "Acuario y Libra", "Ágata"},
@@ -32,21 +32,21 @@ constexpr std::array<SignFacts, 12> kSunSignFacts = {{
 }};
 
 // Nouns, so that no label takes a gender the reader may not have.
-constexpr AttributeTexts kFinancialAttributeLabels = {"Planificación financiera",
-                                                      "Despreocupación",
-                                                      "Pactos y contratos",
-                                                      "Meticulosidad",
-                                                      "Prudencia",
-                                                      "Generosidad",
-                                                      "Inversiones",
-                                                      "Apego al dinero",
-                                                      "Fiabilidad",
-                                                      "Riesgos",
-                                                      "Acumulación",
-                                                      "Derroche"};
+const AttributeTexts kFinancialAttributeLabels = {"Planificación financiera",
+                                                  "Despreocupación",
+                                                  "Pactos y contratos",
+                                                  "Meticulosidad",
+                                                  "Prudencia",
+                                                  "Generosidad",
+                                                  "Inversiones",
+                                                  "Apego al dinero",
+                                                  "Fiabilidad",
+                                                  "Riesgos",
+                                                  "Acumulación",
+                                                  "Derroche"};
 
 // The sentences speak to the reader as "tú" and avoid adjectives that take a gender.
-constexpr RatingSentences kFinancialSentences = {{
+const RatingSentences kFinancialSentences = {{
     {
         "La planificación financiera no es lo tuyo en absoluto.",
         "El dinero te preocupa mucho.",
@@ -92,11 +92,11 @@ constexpr RatingSentences kFinancialSentences = {{
     },
 }};
 
-constexpr AttributeTexts kCareerAttributeLabels = {
+const AttributeTexts kCareerAttributeLabels = {
     "Motivación", "Lógica",     "Astucia",    "Sociabilidad",     "Originalidad", "Determinación",
     "Instinto",   "Curiosidad", "Constancia", "Nivel de energía", "Finanzas",     "Planificación"};
 
-constexpr RatingSentences kCareerSentences = {{
+const RatingSentences kCareerSentences = {{
     {
         "Tu motivación es baja.",
         "Tomas las decisiones con el corazón.",
@@ -141,7 +141,7 @@ constexpr RatingSentences kCareerSentences = {{
     },
 }};
 
-constexpr Labels kLabels = {
+const Labels kLabels = {
     "Nombre: ",
     "Fecha de nacimiento: ",
     "%1 de %2 de %3",

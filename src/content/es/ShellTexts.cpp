@@ -2,56 +2,56 @@
 
 namespace orbika::content::es {
 
-constexpr std::string_view kWelcomeIntro =
+const std::string_view kWelcomeIntro =
     "Orbika Astrología Financiera te ofrece lecturas astrológicas personales a partir de tu "
     "nombre y tu fecha de nacimiento. Descubre lo que dicen los astros sobre tu dinero, tu "
     "carrera profesional y los signos de los planetas.";
 
-constexpr std::string_view kCoBrandOffer =
+const std::string_view kCoBrandOffer =
     "¡Pon tu propio nombre en este programa! Podemos personalizar Orbika Astrología Financiera "
     "con tu marca para tu sitio web y dar a todos tus visitantes un motivo para volver. Haz clic "
     "aquí para saber más sobre la marca compartida.";
 
-constexpr std::string_view kFullBrandOffer =
+const std::string_view kFullBrandOffer =
     "Oportunidad de negocio desde casa. Consigue este programa con tu propia marca para tu sitio "
     "web y empieza a ganar dinero en internet sin salir de casa. Haz clic aquí para saber más.";
 
-constexpr std::string_view kFinancialIntro =
+const std::string_view kFinancialIntro =
     "Escribe tu nombre y tu fecha de nacimiento para conocer tu perfil financiero personal. Tu "
     "signo solar revela cómo ganas, ahorras y gastas el dinero, y dónde están tus mejores "
     "oportunidades de riqueza y de una seguridad duradera.";
 
-constexpr std::string_view kCareerIntro =
+const std::string_view kCareerIntro =
     "Escribe tu nombre y tu fecha de nacimiento para conocer tu perfil profesional. Tu signo "
     "solar muestra el trabajo que mejor te va, los talentos que aportas a cualquier puesto y el "
     "camino que con más probabilidad te llevará al verdadero éxito.";
 
-constexpr std::string_view kPowerIntro =
+const std::string_view kPowerIntro =
     "El Signo Zodiacal del Poder de Orbika te describe según la posición de Plutón en tu carta "
     "natal. Plutón es el planeta de los cambios y las transformaciones. Rige las fuerzas "
     "profundas que cierran un capítulo de tu vida y abren el siguiente. Descubre dónde reside tu "
     "poder interior, cómo empezar de nuevo y cómo poner fin de una vez por todas a los viejos "
     "asuntos negativos.";
 
-constexpr std::string_view kLuckyIntro =
+const std::string_view kLuckyIntro =
     "El Signo Zodiacal de la Suerte de Orbika te describe según la posición de Júpiter en tu "
     "carta natal. Júpiter es el planeta de la suerte, el crecimiento y la abundancia. Muestra "
     "cuánto significan para ti el prestigio y el poder, cómo influyen en tu forma de ver la vida "
     "y cómo llevas el éxito cuando llega. Descubre dónde te espera la buena fortuna.";
 
-constexpr std::string_view kCommunicationIntro =
+const std::string_view kCommunicationIntro =
     "El Signo Zodiacal de la Comunicación de Orbika te describe según la posición de Mercurio en "
     "tu carta natal. Mercurio es el planeta de la comunicación. Muestra cómo te expresas, cómo "
     "piensas y aprendes, y cómo tomas las decisiones, grandes y pequeñas. Descubre tu estilo "
     "natural para hablar, escuchar y elegir con más confianza.";
 
-constexpr std::string_view kEnergyIntro =
+const std::string_view kEnergyIntro =
     "El Signo Zodiacal de la Energía de Orbika te describe según la posición de Vesta en tu carta "
     "natal. Vesta es un asteroide de empuje, concentración y entrega. Muestra hacia dónde fluye "
     "tu energía con más facilidad y en qué áreas de la vida te conviene concentrarte para no "
     "quedarte sin fuerzas, perder el rumbo ni caer en el agotamiento.";
 
-constexpr std::string_view kAboutDescription =
+const std::string_view kAboutDescription =
     "Orbika Astrología Financiera es una herramienta del zodiaco occidental que traza un retrato "
     "detallado de tu perfil financiero y profesional. Escribe tu nombre y tu fecha de nacimiento "
     "para recibir lecturas personales: Astrología Financiera, Astrología Profesional, Signo "
@@ -60,13 +60,13 @@ constexpr std::string_view kAboutDescription =
     "mejor, dónde están tu poder y tu suerte, cómo piensas y hablas, y en qué te conviene "
     "invertir tu energía y tu entrega.";
 
-constexpr std::string_view kMainBannerLead =
+const std::string_view kMainBannerLead =
     "Únete al foro de Orbika sobre dinero, carreras profesionales y astros en ";
 
-constexpr std::string_view kForumBannerLead =
+const std::string_view kForumBannerLead =
     "Haz tus preguntas y comparte tus ideas en nuestro foro de debate en ";
 
-constexpr std::string_view kCareerForumBannerLead =
+const std::string_view kCareerForumBannerLead =
     "Habla de tu trayectoria profesional en nuestro foro. ";
 
 } // namespace orbika::content::es

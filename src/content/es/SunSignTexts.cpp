@@ -2,7 +2,7 @@
 
 namespace orbika::content::es {
 
-constexpr std::array<std::string_view, 12> kPositiveTraits = {
+const std::array<std::string_view, 12> kPositiveTraits = {
     // Aries
     "Te enfrentas a la vida de cara, y ese es tu don. Donde otros dudan, tú ya has dado el primer "
     "paso, y tu valor anima a quienes te rodean a atreverse también. Lo tuyo es empezar: los "
@@ -134,7 +134,7 @@ constexpr std::array<std::string_view, 12> kPositiveTraits = {
     "es una forma de fuerza.",
 };
 
-constexpr std::array<std::string_view, 12> kNegativeTraits = {
+const std::array<std::string_view, 12> kNegativeTraits = {
     // Aries
     "Tu rapidez puede convertirse en impaciencia. Puede que tomes decisiones antes de conocer "
     "todos los datos y que luego te frustres cuando los detalles que te saltaste vuelven para "
@@ -230,7 +230,7 @@ constexpr std::array<std::string_view, 12> kNegativeTraits = {
     "delicados.",
 };
 
-constexpr std::array<std::string_view, 12> kFamousPersons = {
+const std::array<std::string_view, 12> kFamousPersons = {
     // Aries
     "Thomas Jefferson, Vincent van Gogh, J. P. Morgan, Maya Angelou, Hans Christian Andersen",
     // Taurus

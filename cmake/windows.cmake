@@ -1,0 +1,18 @@
+# The Windows preset's toolchain: MinGW-w64 with the Qt that scripts/windows-qt cross-built.
+# That Qt's own toolchain file brings in cmake/mingw-w64-x86_64.cmake (its copy in the cache)
+# and points the host tools at Debian's Qt.
+if(NOT ORBIKA_WINDOWS_QT)
+    if(DEFINED ENV{ORBIKA_WINDOWS_QT_CACHE})
+        set(cache_home $ENV{ORBIKA_WINDOWS_QT_CACHE})
+    elseif(DEFINED ENV{XDG_CACHE_HOME})
+        set(cache_home $ENV{XDG_CACHE_HOME}/orbika/windows-qt-6.4.2)
+    else()
+        set(cache_home $ENV{HOME}/.cache/orbika/windows-qt-6.4.2)
+    endif()
+    set(ORBIKA_WINDOWS_QT ${cache_home} CACHE PATH "The Qt cross-built for Windows")
+endif()
+set(qt_toolchain ${ORBIKA_WINDOWS_QT}/lib/cmake/Qt6/qt.toolchain.cmake)
+if(NOT EXISTS ${ORBIKA_WINDOWS_QT}/orbika-windows-qt.complete OR NOT EXISTS ${qt_toolchain})
+    message(FATAL_ERROR "No Qt for Windows in ${ORBIKA_WINDOWS_QT}: run scripts/windows-qt first")
+endif()
+include(${qt_toolchain})
