@@ -81,7 +81,12 @@ std::string NameStandIn(std::string_view utf8) {
         else if (!IsCombiningAccent(point))
             kept += U'?';
     }
-    return Utf8ToWindows1252(EncodeUtf8(kept));
+    // A fold can make one character two ("Æ" to "AE"): the line stays within what every version
+    // reads.
+    std::string standIn = Utf8ToWindows1252(EncodeUtf8(kept));
+    if (standIn.size() > kMaxSavedLineBytes)
+        standIn.resize(kMaxSavedLineBytes);
+    return standIn;
 }
 
 std::string ExactNameLine(std::string_view utf8) {

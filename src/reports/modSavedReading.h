@@ -33,6 +33,7 @@ std::string FormatSavedReading(const SavedReadingLines& lines);
 // A fifth line after the four holds the exact name: "UTF-8:" and the upper-case hexadecimal digits
 // of its UTF-8 bytes, scrambled and ended as the others. Versions before it read four lines and
 // never see it; this one takes it when it decodes to a name whose stand-in is line 1.
+// The stand-in is cut to kMaxSavedLineBytes, so that every version reads line 1.
 std::string NameStandIn(std::string_view utf8); // Windows-1252 bytes, none above 170
 std::string ExactNameLine(std::string_view utf8);
 std::optional<std::string> NameFromExactLine(std::string_view line, std::string_view line1);

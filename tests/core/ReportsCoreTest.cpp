@@ -114,6 +114,15 @@ TEST(SavedReadingFile, EveryNameComesBackExactlyAndEarlierVersionsReadItsStandIn
         {"Zoe\xCC\x88", "Zoe"}, // e with a combining diaeresis
         {"李小龙 Bruce", "??? Bruce"},
     };
+    std::string longest; // 255 characters that fold to two letters each
+    for (int i = 0; i < kMaxNameLength; ++i)
+        longest += "Æ";
+    const ParsedSavedReading back =
+        ParseSavedReading(FormatSavedReading(longest, {"", "May", "7", "1999"}));
+    EXPECT_FALSE(back.overlong) << "line 1 stays as long as earlier versions read";
+    EXPECT_EQ(back.lines[0].size(), kMaxSavedLineBytes);
+    EXPECT_TRUE(back.lines[0].starts_with("AEAE"));
+    EXPECT_EQ(back.name, longest);
     const SavedReadingLines date{"", "March", "5", "2000"};
     for (const Case& c : cases) {
         const std::string file = FormatSavedReading(c.name, date);
