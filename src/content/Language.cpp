@@ -100,7 +100,13 @@ const LanguageTables& Of(Language language) {
     return kTables[std::size_t(language)];
 }
 
+Language gDisplayLanguage = Language::English;
+
 } // namespace
+
+Language DisplayLanguage() { return gDisplayLanguage; }
+
+void SetDisplayLanguage(Language language) { gDisplayLanguage = language; }
 
 ShellTextSet ShellTexts(Language language) {
     const auto& t = Of(language).shell;

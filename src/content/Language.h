@@ -18,6 +18,11 @@ constexpr std::string_view LanguageCode(Language language) {
     return language == Language::Spanish ? "es" : "en";
 }
 
+// The language the windows show, chosen once at start-up from the desktop's languages; the
+// command line passes its language explicitly instead.
+Language DisplayLanguage();
+void SetDisplayLanguage(Language language);
+
 // The fixed texts of the main window, the entry windows, the About box and the banners.
 struct ShellTextSet {
     std::string_view welcomeIntro;
