@@ -1,6 +1,7 @@
 #include "frmCareerAstrologyDisplay.h"
 
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 #include "content/Pictures.h"
 #include "links/BrandLinks.h"
 #include "links/modHelp.h"
@@ -65,8 +66,9 @@ frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow*
 
     auto* attributes = new QGridLayout;
     for (int k = 1; k <= 12; ++k) {
-        auto* label = MakeLabel(frame, IndexedName("lblLabel", k),
-                                Q(modCareerAstrology::kAttributeLabels[std::size_t(k - 1)]));
+        auto* label = MakeLabel(
+            frame, IndexedName("lblLabel", k),
+            Q(content::CareerAttributeLabels(content::DisplayLanguage())[std::size_t(k - 1)]));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -102,7 +104,8 @@ void frmCareerAstrologyDisplay::DisplayCareerProfile(const CareerReading& readin
     if (!reading.Profile)
         return;
     const CareerProfile& profile = *reading.Profile;
-    const QString sign = Q(SignName(profile.Sign));
+    const QString sign =
+        Q(content::SignNames(content::DisplayLanguage())[std::size_t(profile.Sign)]);
     m_lblSunSign->setText(sign);
     m_picSunSign->setPixmap(SignPicture(int(profile.Sign), kPictureSize));
     m_picSunSign->setAccessibleName(tr("Picture of %1").arg(sign));
