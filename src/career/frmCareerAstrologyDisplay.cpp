@@ -75,6 +75,8 @@ frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow*
         CachedLabel* sentence = MakeLabel(frame, IndexedName("lblDisplay", k), tr("-"));
         sentence->setWordWrap(true);
         sentence->setPrefersOneLine(true);
+        // A sentence that wraps starts level with its label.
+        sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_lblDisplay[std::size_t(k)] = sentence;
         // Each sentence beside its label, in two columns of six: dense enough for the whole
         // result to fit a 1366 x 768 screen.

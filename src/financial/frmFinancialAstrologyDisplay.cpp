@@ -194,7 +194,8 @@ QWidget* frmFinancialAstrologyDisplay::buildFinancialPage() {
         auto* sentence = MakeLabel(page, IndexedName("lblFinancialProfileAttributes", i));
         sentence->setWordWrap(true);
         sentence->setPrefersOneLine(true);
-        rows->addWidget(label, i, 0);
+        // Level with the first line of a sentence that wraps.
+        rows->addWidget(label, i, 0, Qt::AlignTop);
         rows->addWidget(sentence, i, 1);
         m_lblLabel[std::size_t(i)] = label;
         m_lblAttributes[std::size_t(i)] = sentence;
