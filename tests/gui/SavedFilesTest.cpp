@@ -94,7 +94,7 @@ TEST_F(SavedFiles, AReadingSavedInOneLanguageOpensInTheOther) {
         const QString path =
             dir.filePath(QStringLiteral("ada-%1.zod").arg(Q(content::LanguageCode(saving))));
         restartIn(saving);
-        saveFrom(0, "  Ada King  ", 5, Q(content::MonthNames(saving)[2]), 2000, path);
+        saveFrom(0, "  Ada King  ", 5, "March", 2000, path);
         EXPECT_EQ(ReadAll(path), ReadAll(Fixture("ada-5-march-2000.zod"))) << "byte for byte";
 
         restartIn(opening);
