@@ -1,6 +1,7 @@
 #include "ToolWindow.h"
 
 #include "ToolHost.h"
+#include "ToolText.h"
 #include "tools/Tools.h"
 
 #include <QAbstractButton>
@@ -20,8 +21,7 @@ ToolWindow::ToolWindow(ToolHost& host, ReadingKind kind, ToolWindowRole role,
       m_layout(new QVBoxLayout(m_body)) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(ToolOf(kind).windowCaption.data(),
-                                     qsizetype(ToolOf(kind).windowCaption.size())));
+    setWindowTitle(ToolText(ToolOf(kind).windowCaption));
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_body->setObjectName(objectName + QStringLiteral("_body"));
