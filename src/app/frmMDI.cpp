@@ -268,7 +268,7 @@ void frmMDI::addToolWindow(ToolWindow* window) {
         // Queued: the window that comes forward is shown only after this one has closed.
         QTimer::singleShot(0, this, [this, kind] { settleFocus(kind); });
     });
-    window->adjustSize();
+    window->fitToBody();
     const int left = std::max(0, (m_mdiArea->viewport()->width() - window->width()) / 2);
     window->move(left, 0);
 }

@@ -18,6 +18,14 @@ QGroupBox* CreateBrandFrame(QWidget* parent, Platform& platform) {
     ConnectLink(coBrand, platform, Page::CoBrand);
     auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), Q(texts.fullBrandOffer), frame);
     ConnectLink(fullBrand, platform, Page::FullBrand);
+    // The two offers share the width evenly, however long each is in the language shown; the
+    // window's width is set by the rest of it.
+    for (LinkLabel* offer : {coBrand, fullBrand}) {
+        QSizePolicy policy = offer->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        policy.setHorizontalStretch(1);
+        offer->setSizePolicy(policy);
+    }
     auto* layout = new QHBoxLayout(frame);
     layout->setSpacing(16);
     layout->addWidget(coBrand);

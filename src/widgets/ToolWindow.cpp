@@ -49,6 +49,15 @@ ToolWindow::ToolWindow(ToolHost& host, ReadingKind kind, ToolWindowRole role,
     }
 }
 
+void ToolWindow::fitToBody() {
+    adjustSize();
+    if (m_body->minimumWidth() != m_body->maximumWidth() || !m_body->hasHeightForWidth())
+        return;
+    const QSize frame = sizeHint() - m_body->sizeHint();
+    const int width = m_body->width();
+    resize(QSize(width, std::max(m_body->heightForWidth(width), m_body->minimumHeight())) + frame);
+}
+
 void ToolWindow::addKey(const QKeySequence& key, QAbstractButton* button) {
     auto* shortcut = new QShortcut(key, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
