@@ -340,9 +340,10 @@ ToolWindow* frmMDI::openTool(int index) {
 void frmMDI::openSavedReading(const QString& path) {
     const std::optional<ReadingKind> kind = ToolOfSavedReading(path);
     if (!kind) {
-        // No tool takes the file: the message Open gives for a wrong extension (kMsgCheckFile),
-        // nothing else.
-        ShowMessage(m_platform, this, U8(tr("Please Check The File.")), MessageIcon::Error);
+        // No tool takes the file: the message Open gives for a wrong extension, nothing else.
+        ShowMessage(m_platform, this,
+                    U8(QCoreApplication::translate("SavedReadingFiles", kMsgCheckFile)),
+                    MessageIcon::Error);
         return;
     }
     if (ToolWindow* entry = openTool(int(*kind)))
