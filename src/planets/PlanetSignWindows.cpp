@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ToolHost.h"
+#include "widgets/ToolText.h"
 #include "widgets/Widgets.h"
 
 #include <QCoreApplication>
@@ -23,12 +24,6 @@ namespace {
 
 QString Name(std::string_view name) {
     return Q(name);
-}
-
-// A caption of the tool table as a person reads it: the table keeps the English, the
-// translators find it under "Tools".
-QString ToolCaption(std::string_view text) {
-    return QCoreApplication::translate("Tools", std::string(text).c_str());
 }
 
 // What a body's windows read from the content tables, in the language they show.
@@ -71,7 +66,7 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const std::string menuCommand(m_info.menuCommand);
-    connect(AddNamedAction(file, menuCommand.c_str(), ToolCaption(m_info.buttonCaption)),
+    connect(AddNamedAction(file, menuCommand.c_str(), ToolText(m_info.buttonCaption)),
             &QAction::triggered, this, &PlanetSignEntryWindow::cmdNext_Click);
     connect(AddNamedAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
             &PlanetSignEntryWindow::cmdExit_Click);
@@ -88,7 +83,7 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
                                      BirthEntryControls::Arrangement::DayMonthYear);
     m_entry->installLetterFilter();
 
-    auto* next = MakeButton(details, "cmdNext", ToolCaption(m_info.buttonCaption), this,
+    auto* next = MakeButton(details, "cmdNext", ToolText(m_info.buttonCaption), this,
                             &PlanetSignEntryWindow::cmdNext_Click);
     next->setDefault(true);
     auto* exit =
@@ -156,7 +151,7 @@ PlanetSignResultWindow::PlanetSignResultWindow(ToolHost& host, const Tool& tool,
 
     const content::Language language = content::DisplayLanguage();
     const BodyContent texts = ContentOf(info.body);
-    auto* frame = new QGroupBox(ToolCaption(info.frameCaption), page);
+    auto* frame = new QGroupBox(ToolText(info.frameCaption), page);
     frame->setObjectName(Name(info.frameName));
     auto* bodyLine =
         MakeLabel(frame, Name(info.bodyLineName), Q(content::LabelText(texts.knownAs, language)));
