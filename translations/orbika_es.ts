@@ -2,372 +2,662 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
-    <name>QObject</name>
+    <name>Banners</name>
+    <message>
+        <source>%1%2 Now</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1Click Here To Visit %2 Now</source>
+        <translation>%1Haz clic aquí y visita %2</translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation>Haz clic aquí para visitar %1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthData</name>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escribe tu nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Escribe tu nombre.</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>¡Elige un día o un mes correctos!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>¡Elige un día o un mes correctos!</translation>
+    </message>
+    <message>
+        <source>Please Enter only Letters</source>
+        <translation>Escribe solo letras.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en internet</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar si hay actualizaciones</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar act&amp;ualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de este programa</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donar</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana dinero en &amp;internet</translation>
     </message>
+</context>
+<context>
+    <name>QtPlatform</name>
     <message>
         <source>No default printer is set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada configurada en este equipo.</translation>
     </message>
     <message>
         <source>The printer %1 refused the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 ha rechazado el trabajo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Orbika Finance Astrology report</source>
+        <translation>Informe de Orbika Finance Astrology</translation>
     </message>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo componer el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFileAccess</name>
+    <message>
+        <source>That is not a file name.</source>
+        <translation>Eso no es un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Too many symbolic links lead to it.</source>
+        <translation>Hay demasiados enlaces simbólicos que llevan hasta él.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a stream inside another file, not a file.</source>
+        <translation>Es un flujo dentro de otro archivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The path is longer than the 259 characters Windows allows.</source>
+        <translation>La ruta supera los 259 caracteres que admite Windows.</translation>
+    </message>
+    <message>
+        <source>Error %1.</source>
+        <translation>Error %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedReadingFiles</name>
+    <message>
+        <source>Save Your Coworker Compatibility Result ....</source>
+        <translation>Guarda tu resultado de compatibilidad laboral ....</translation>
+    </message>
+    <message>
+        <source>Rich Text Format</source>
+        <translation>Formato de texto enriquecido</translation>
+    </message>
+    <message>
+        <source>Orbika Free Coworker Compatibility</source>
+        <translation>Orbika Compatibilidad laboral gratuita</translation>
+    </message>
+    <message>
+        <source>Save Your Zodiac Signs Result ....</source>
+        <translation>Guarda tu resultado de los signos del zodiaco ....</translation>
+    </message>
+    <message>
+        <source>Orbika Free Zodiac Signs</source>
+        <translation>Orbika Signos del zodiaco gratuitos</translation>
     </message>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lectura en «%1».
+%2</translation>
     </message>
     <message>
         <source>%1
 This file is set to read-only.
 Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Este archivo es de solo lectura.
+Vuelve a intentarlo con otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>Elige el archivo de origen</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>Comprueba el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>StartApplication</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>El programa ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Financial Astrology</source>
+        <translation>Astrología financiera</translation>
+    </message>
+    <message>
+        <source>Orbika Financial Astrology</source>
+        <translation>Orbika Astrología financiera</translation>
+    </message>
+    <message>
+        <source>Career Astrology</source>
+        <translation>Astrología profesional</translation>
+    </message>
+    <message>
+        <source>Orbika Career Astrology</source>
+        <translation>Orbika Astrología profesional</translation>
+    </message>
+    <message>
+        <source>Zodiac Lucky Sign</source>
+        <translation>Signo Zodiacal de la Suerte</translation>
+    </message>
+    <message>
+        <source>Orbika Zodiac Lucky Sign</source>
+        <translation>Orbika Signo Zodiacal de la Suerte</translation>
+    </message>
+    <message>
+        <source>Find My Zodiac &amp;Lucky Sign</source>
+        <translation>Descubre tu Signo Zodiacal de la Su&amp;erte</translation>
+    </message>
+    <message>
+        <source>Zodiac Communication Sign</source>
+        <translation>Signo Zodiacal de la Comunicación</translation>
+    </message>
+    <message>
+        <source>Orbika Zodiac Communication Sign</source>
+        <translation>Orbika Signo Zodiacal de la Comunicación</translation>
+    </message>
+    <message>
+        <source>Find My Zodiac &amp;Communication Sign</source>
+        <translation>Descubre tu Signo Zodiacal de la &amp;Comunicación</translation>
+    </message>
+    <message>
+        <source>Zodiac Energy Sign</source>
+        <translation>Signo Zodiacal de la Energía</translation>
+    </message>
+    <message>
+        <source>Orbika Zodiac Energy Sign</source>
+        <translation>Orbika Signo Zodiacal de la Energía</translation>
+    </message>
+    <message>
+        <source>Find My Zodiac &amp;Energy Sign</source>
+        <translation>Descubre tu Signo Zodiacal de la &amp;Energía</translation>
+    </message>
+    <message>
+        <source>Zodiac Power Sign</source>
+        <translation>Signo Zodiacal del Poder</translation>
+    </message>
+    <message>
+        <source>Orbika Zodiac Power Sign</source>
+        <translation>Orbika Signo Zodiacal del Poder</translation>
+    </message>
+    <message>
+        <source>Find My Zodiac &amp;Power Sign</source>
+        <translation>Descubre tu Signo Zodiacal del &amp;Poder</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available
+Do you want to check for an update?</source>
+        <translation>Puede que haya una actualización disponible de este programa.
+¿Quieres comprobar si hay una actualización?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orbika Finance Astrology: financial, career and planet-sign readings.</source>
+        <translation>Orbika Astrología Financiera: lecturas financieras, profesionales y de los signos de los planetas.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the one argument, as the help and the usage line write it.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A saved reading (.zod or .cwc) to open.</source>
+        <translation>Una lectura guardada (.zod o .cwc) que abrir.</translation>
+    </message>
+    <message>
+        <source>Usage: orbika [--help] [--version] [%1]</source>
+        <translation>Uso: orbika [--help] [--version] [%1]</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo a la vez.</translation>
     </message>
 </context>
 <context>
     <name>orbika::BirthEntryControls</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
         <source>Date Of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
 </context>
 <context>
     <name>orbika::LinkLabel</name>
     <message>
         <source>Link: opens a page in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: abre una página en tu navegador web</translation>
     </message>
 </context>
 <context>
     <name>orbika::PlanetSignEntryWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>orbika::PlanetSignResultWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>orbika::ReadingEntryWindow</name>
     <message>
-        <source>&amp;Get My %1 Reading</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>Abrir una lectura &amp;guardada</translation>
     </message>
     <message>
-        <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Get My Career Astrology Reading</source>
+        <translation>&amp;Obtén tu lectura de Astrología profesional</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Financial Astrology Reading</source>
+        <translation>&amp;Obtén tu lectura de Astrología financiera</translation>
     </message>
 </context>
 <context>
     <name>orbika::ReadingResultWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>orbika::ReportWindow</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save as P&amp;DF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como P&amp;DF</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>The report could not be printed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe.
+%1</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe como PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be saved to &quot;%1&quot;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe en «%1».
+%2</translation>
     </message>
 </context>
 <context>
     <name>orbika::ToolWindow</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>orbika::WelcomePanel</name>
     <message>
         <source>Welcome to Orbika Finance Astrology</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Orbika Astrología Financiera</translation>
     </message>
     <message>
         <source>Orbika Finance Astrology includes the following programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbika Astrología Financiera incluye los siguientes programas</translation>
     </message>
     <message>
         <source>Opens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmAbout</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa con tu propia marca para tu sitio web. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmCareerAstrologyDisplay</name>
     <message>
         <source>Orbika Career Astrology Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de Orbika Astrología profesional</translation>
     </message>
     <message>
         <source>Your Career Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu perfil profesional</translation>
     </message>
     <message>
         <source>Your Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu signo solar</translation>
     </message>
     <message>
         <source>Your career profile is shown here once you have asked for a reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu perfil profesional aparecerá aquí cuando hayas pedido una lectura.</translation>
     </message>
     <message>
         <source>Sign picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del signo</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de %1</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmCareerAstrologyMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
     <message>
         <source>Your Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos personales</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmFinancialAstrologyDisplay</name>
     <message>
         <source>Profile pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del perfil</translation>
     </message>
     <message>
         <source>Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil del signo solar</translation>
     </message>
     <message>
         <source>Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil financiero</translation>
     </message>
     <message>
         <source>Full-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta con tu propia marca</translation>
     </message>
     <message>
         <source>Sign picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del signo</translation>
     </message>
     <message>
         <source>Star Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo zodiacal</translation>
     </message>
     <message>
         <source>Financial profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil financiero</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de %1</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>Planeta regente</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>Número de la suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>Color de la suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>Día de la suerte</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message>
+        <source>BirthStone</source>
+        <translation>Piedra natal</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <source>Famous Personalities Born Under this Sign</source>
+        <translation>Personajes famosos nacidos bajo este signo</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>Rasgos positivos</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>Rasgos negativos</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmFinancialAstrologyMain</name>
     <message>
         <source>Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos personales</translation>
     </message>
 </context>
 <context>
     <name>orbika::frmMDI</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>
