@@ -1,4 +1,5 @@
 #include "app/modUpdateReminder.h"
+#include "links/PageAddresses.h"
 #include "reports/modCodePage.h"
 #include "reports/modReports.h"
 #include "reports/modSavedReading.h"
@@ -227,6 +228,28 @@ TEST(CareerReport, HasItsSixteenEntriesFromTheReadingAndItsSignsProfile) {
     EXPECT_EQ(entries[4].value, "You will be motivated only if you know it is feasible.");
     EXPECT_EQ(entries[15].label, "Planning: ");
     EXPECT_EQ(entries[15].value, "You are not very good with planning.");
+}
+
+TEST(Reports, DatesAndLabelsFollowTheLanguage) {
+    const BirthData birth{"Ada", 5, 3, 2000};
+    EXPECT_EQ(DateOfBirth(birth), "March 5, 2000");
+    EXPECT_EQ(DateOfBirth(birth, content::Language::Spanish), "5 de marzo de 2000");
+    EXPECT_EQ(DateOfBirth({"Ada", 5, 13, 2000}), " 5, 2000") << "no month, no name";
+
+    const CareerReading reading = MakeCareerReading(birth, content::Language::Spanish);
+    const auto entries = CareerReportEntries(reading, content::Language::Spanish);
+    EXPECT_EQ(entries[1].value, "5 de marzo de 2000");
+    EXPECT_EQ(entries[2].value, content::SignNames(content::Language::Spanish)[11]);
+    const auto runs = ComposeReport(entries, content::Language::Spanish);
+    EXPECT_TRUE(runs[2].text.starts_with(
+        Filled(content::LabelText(content::Label::ReportCredit, content::Language::Spanish),
+               {kHomePageAddress})));
+}
+
+TEST(Reports, PlaceholdersAreFilledInOnePass) {
+    EXPECT_EQ(Filled("%2 %1, %3", {"5", "March", "2000"}), "March 5, 2000");
+    EXPECT_EQ(Filled("Name: %1, %2", {"100%2", "x"}), "Name: 100%2, x");
+    EXPECT_EQ(Filled("%1 %4 50% %", {"a"}), "a %4 50% %");
 }
 
 TEST(UpdateReminderRule, FifteenDaysApartInEitherDirection) {
