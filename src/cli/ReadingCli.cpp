@@ -35,16 +35,14 @@ constexpr const char* kContext = "orbika-reading";
 constexpr const char* kBirthDataContext = "BirthData";
 // The reasons the saved-file core gives for a file it cannot read or write.
 constexpr const char* kSavedFileContext = "SavedFileAccess";
+// The saved-file messages of the windows, which the command line repeats.
+constexpr const char* kSavedReadingContext = "SavedReadingFiles";
+// The tool table's captions, as the windows show them.
+constexpr const char* kToolsContext = "Tools";
 
-// The tool table holds these as data; orbika-reading shows them to a person, so they are marked
-// here for the translators.
-[[maybe_unused]] constexpr const char* kToolTexts[] = {
-    QT_TRANSLATE_NOOP("orbika-reading", "Financial Astrology"),
-    QT_TRANSLATE_NOOP("orbika-reading", "Career Astrology"),
-    QT_TRANSLATE_NOOP("orbika-reading", "Zodiac Lucky Sign"),
-    QT_TRANSLATE_NOOP("orbika-reading", "Zodiac Communication Sign"),
-    QT_TRANSLATE_NOOP("orbika-reading", "Zodiac Energy Sign"),
-    QT_TRANSLATE_NOOP("orbika-reading", "Zodiac Power Sign"),
+// The tool table holds its help lines as data, for orbika-reading alone: they are marked here for
+// the translators.
+[[maybe_unused]] constexpr const char* kToolHelpLines[] = {
     QT_TRANSLATE_NOOP("orbika-reading", "sun sign, its profile and the financial profile"),
     QT_TRANSLATE_NOOP("orbika-reading", "sun sign and the career profile"),
     QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Lucky Sign: Jupiter's sign"),
@@ -192,10 +190,11 @@ void Check(const Kind& kind, BirthInput& input, Language language) {
         throw refuse(nameOnly.message);
     if (input.Year < firstYear || input.Year > lastYear) {
         //: %1 the reading's name, %2 and %3 the first and last year it reads
-        throw Refusal{Say(
-            language,
-            QT_TRANSLATE_NOOP("orbika-reading", "The %1 reading covers the years %2 to %3."),
-            {Say(language, kind.caption), std::to_string(firstYear), std::to_string(lastYear)})};
+        throw Refusal{
+            Say(language,
+                QT_TRANSLATE_NOOP("orbika-reading", "The %1 reading covers the years %2 to %3."),
+                {SayIn(language, kToolsContext, kind.caption), std::to_string(firstYear),
+                 std::to_string(lastYear)})};
     }
     const BirthDataVerdict verdict =
         ValidateBirthData(kind.nameRule, input.Name, input.Day - 1, input.Month - 1, input.Year);
@@ -607,13 +606,13 @@ const Kind& KindOf(const std::string& word, Language language) {
 }
 
 // The message the windows give for a file that is not a saved reading.
-constexpr const char* kCheckFile = QT_TRANSLATE_NOOP("orbika-reading", "Please Check The File.");
+constexpr const char* kCheckFile = QT_TRANSLATE_NOOP("SavedReadingFiles", "Please Check The File.");
 
 int OpenFile(const std::string& path, const Options& options, std::ostream& out) {
     const Language language = options.language;
     const auto kind = ToolOfSavedFile(path);
     if (!kind)
-        throw Refusal{Say(language, kCheckFile)};
+        throw Refusal{SayIn(language, kSavedReadingContext, kCheckFile)};
     const OpenedFile opened = OpenSavedReading(*kind, path);
     if (opened.verdict == OpenVerdict::Unreadable) {
         //: %1 the file's path, %2 why it cannot be read
@@ -622,7 +621,7 @@ int OpenFile(const std::string& path, const Options& options, std::ostream& out)
                       kExitFailure};
     }
     if (opened.verdict != OpenVerdict::Accepted)
-        throw Refusal{Say(language, kCheckFile)};
+        throw Refusal{SayIn(language, kSavedReadingContext, kCheckFile)};
     return PrintReading(ToolOf(*kind), opened.birth, options, out);
 }
 
@@ -647,10 +646,10 @@ int SaveFile(const Kind& kind, BirthInput input, const std::string& path, Langua
     const std::string target = file->string();
     auto failure = [&](const std::string& reason) {
         //: %1 the file's path, %2 why it could not be written
-        return Refusal{Say(language,
-                           QT_TRANSLATE_NOOP("orbika-reading",
-                                             "The reading could not be saved to \"%1\".\n%2"),
-                           {Visible(target), SayIn(language, kSavedFileContext, reason)}),
+        return Refusal{SayIn(language, kSavedReadingContext,
+                             QT_TRANSLATE_NOOP("SavedReadingFiles",
+                                               "The reading could not be saved to \"%1\".\n%2"),
+                             {Visible(target), SayIn(language, kSavedFileContext, reason)}),
                        kExitFailure};
     };
     const SaveTarget checked = CheckSaveTarget(target);
