@@ -20,6 +20,19 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.
     list(APPEND ORBIKA_MINGW_RUNTIME ${runtime_path})
 endforeach()
 
+# Qt's own translations of its buttons and dialogs for every language the program speaks, taken
+# from Debian's qt6-translations-l10n (the same Qt version); Qt looks for them in "translations".
+set(ORBIKA_QT_TRANSLATIONS)
+file(GLOB shipped_translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/orbika_*.ts)
+foreach(ts ${shipped_translations})
+    string(REGEX REPLACE ".*/orbika_(.*)\\.ts$" "\\1" language ${ts})
+    set(qm /usr/share/qt6/translations/qtbase_${language}.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "Qt's translation ${qm} is missing: install qt6-translations-l10n")
+    endif()
+    list(APPEND ORBIKA_QT_TRANSLATIONS ${qm})
+endforeach()
+
 set(bin ${CMAKE_BINARY_DIR}/bin)
 set(copies)
 foreach(library ${ORBIKA_QT_LIBRARIES})
@@ -37,5 +50,7 @@ endforeach()
 add_custom_target(orbika_windows_runtime ALL
     ${copies}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORBIKA_MINGW_RUNTIME} ${bin}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORBIKA_QT_TRANSLATIONS} ${bin}/translations
     COMMENT "Copying the Qt and MinGW libraries beside the programs"
     VERBATIM)

@@ -7,6 +7,7 @@
 // through the Platform interface, which QtPlatform implements here and a fake implements in tests.
 
 #include "app/StartApplication.h"
+#include "app/Translations.h"
 #include "app/frmMDI.h"
 #include "content/Pictures.h"
 #include "content/Version.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -95,6 +97,8 @@ int main(int argc, char* argv[]) {
     const QString file = parser.positionalArguments().value(0);
 
     QApplication app(argc, argv);
+    // Before the first window: texts are translated as the windows are built.
+    orbika::InstallTranslations(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBIKA_APP_ID));
     QApplication::setWindowIcon(orbika::AppIcon());
 

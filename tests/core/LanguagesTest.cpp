@@ -5,6 +5,7 @@
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
 #include "content/Language.h"
+#include "content/Translations.h"
 #include "financial/modFinancialAstrology.h"
 #include "reports/modReports.h"
 #include "tools/Tools.h"
@@ -333,6 +334,52 @@ TEST(Languages, TheDesktopFilesSpeakEveryLanguage) {
         EXPECT_EQ(Count(types, "<comment" + lang), Count(types, "<comment>"))
             << "file type comments in " << code;
     }
+}
+
+// The messages of the windows and of orbika-reading: every one a .ts file holds is translated,
+// and keeps the source's placeholders and its access key.
+TEST(Languages, EveryMarkedTextIsTranslatedInEveryLanguage) {
+    const auto count = [](std::string_view text, std::string_view what) {
+        std::size_t n = 0;
+        for (auto at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const Language language : kLanguages) {
+        if (language == Language::English)
+            continue;
+        EXPECT_FALSE(TranslationEntries(language).empty()) << LanguageCode(language);
+        for (const TranslationEntry& entry : TranslationEntries(language)) {
+            const std::string where = std::string(LanguageCode(language)) + " " +
+                                      std::string(entry.context) + ": \"" +
+                                      std::string(entry.source) + "\"";
+            EXPECT_FALSE(entry.translation.empty()) << where << " has no translation";
+            if (entry.translation.empty())
+                continue;
+            for (const std::string_view placeholder : {"%1", "%2", "%3", "%4"})
+                EXPECT_EQ(count(entry.translation, placeholder), count(entry.source, placeholder))
+                    << where << " and its translation differ in " << placeholder;
+            const auto keys = [&](std::string_view text) {
+                return count(text, "&") - 2 * count(text, "&&");
+            };
+            EXPECT_EQ(keys(entry.translation) > 0, keys(entry.source) > 0)
+                << where << ": the translation must keep an access key exactly when the source has "
+                << "one";
+        }
+    }
+}
+
+TEST(Languages, TranslateFallsBackToTheSourceAndFillsPlaceholders) {
+    EXPECT_EQ(Translate(Language::English, "orbika", "Some text"), "Some text");
+    EXPECT_EQ(Translate(Language::Spanish, "no such context", "Some text"), "Some text");
+    for (const TranslationEntry& entry : TranslationEntries(Language::Spanish)) {
+        if (!entry.translation.empty()) {
+            EXPECT_EQ(Translate(Language::Spanish, entry.context, entry.source), entry.translation);
+            EXPECT_EQ(Translate(Language::English, entry.context, entry.source), entry.source);
+        }
+    }
+    EXPECT_EQ(FillPlaceholders("%2 de %1, %3%", {"marzo", "5"}), "5 de marzo, %3%");
+    EXPECT_EQ(FillPlaceholders("100%", {}), "100%");
 }
 
 } // namespace

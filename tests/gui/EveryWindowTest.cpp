@@ -1,8 +1,10 @@
-// Checks that hold for every window of the program: what screen readers are told, text contrast
-// under a light and a dark palette, and fitting a 1366 x 768 screen.
+// Checks that hold for every window of the program, in every language it speaks: what screen
+// readers are told, text contrast under a light and a dark palette, and fitting a 1366 x 768
+// screen.
 
 #include "GuiFixture.h"
 
+#include "app/Translations.h"
 #include "links/frmAbout.h"
 #include "widgets/Contrast.h"
 #include "widgets/LinkLabel.h"
@@ -23,24 +25,31 @@ struct WindowCase {
     std::string name; // for the test's name
     int tool;         // -1: not a tool window
     enum { Main, About, Entry, Result, Report } kind;
+    content::Language language = content::Language::English;
 };
 
 void PrintTo(const WindowCase& window, std::ostream* out) {
     *out << window.name;
 }
 
-// The main window, the About box, and every window of every tool in the tool table.
+// The main window, the About box, and every window of every tool in the tool table, in every
+// language.
 std::vector<WindowCase> AllWindows() {
-    std::vector<WindowCase> windows = {{"frmMDI", -1, WindowCase::Main},
-                                       {"frmAbout", -1, WindowCase::About}};
-    for (const Tool& tool : Tools()) {
-        std::string name(tool.caption);
-        std::erase(name, ' ');
-        const int index = int(IndexOf(tool.kind));
-        windows.push_back({name + "_Entry", index, WindowCase::Entry});
-        windows.push_back({name + "_Result", index, WindowCase::Result});
-        if (!tool.planet)
-            windows.push_back({name + "_Report", index, WindowCase::Report});
+    std::vector<WindowCase> windows;
+    for (const content::Language language : content::kLanguages) {
+        const std::string suffix =
+            language == content::Language::English ? "" : "_" + std::string(LanguageCode(language));
+        windows.push_back({"frmMDI" + suffix, -1, WindowCase::Main, language});
+        windows.push_back({"frmAbout" + suffix, -1, WindowCase::About, language});
+        for (const Tool& tool : Tools()) {
+            std::string name(tool.caption);
+            std::erase(name, ' ');
+            const int index = int(IndexOf(tool.kind));
+            windows.push_back({name + "_Entry" + suffix, index, WindowCase::Entry, language});
+            windows.push_back({name + "_Result" + suffix, index, WindowCase::Result, language});
+            if (!tool.planet)
+                windows.push_back({name + "_Report" + suffix, index, WindowCase::Report, language});
+        }
     }
     return windows;
 }
@@ -84,10 +93,18 @@ QString NameOf(QAccessibleInterface* node) {
 
 class EveryWindow : public GuiTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
+    // The language is chosen before the main window is built, as at start-up.
+    void SetUp() override {
+        const std::string code(content::LanguageCode(GetParam().language));
+        ASSERT_EQ(InstallTranslations({QString::fromStdString(code)}), GetParam().language);
+        GuiTest::SetUp();
+    }
+
     void TearDown() override {
         about.reset();
         QApplication::setPalette(QApplication::style()->standardPalette());
         GuiTest::TearDown();
+        InstallTranslations({});
     }
 
     QWidget* open(const WindowCase& window) {

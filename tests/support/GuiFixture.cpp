@@ -1,5 +1,7 @@
 #include "GuiFixture.h"
 
+#include "birth/modBirthData.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -87,7 +89,10 @@ void GuiTest::enterBirthData(ToolWindow* entry, const QString& name, int day, co
     auto* months = entry->findChild<QComboBox*>(QStringLiteral("cboMonth"));
     auto* years = entry->findChild<QComboBox*>(QStringLiteral("cboYear"));
     date->setCurrentIndex(date->findText(QString::number(day)));
-    months->setCurrentIndex(months->findText(month));
+    // The month by its English name, whatever language the list speaks.
+    const auto number = MonthNumber(month.toStdString());
+    ASSERT_TRUE(number) << month.toStdString() << " is no month";
+    months->setCurrentIndex(*number - 1);
     const int yearIndex = years->findText(QString::number(year));
     ASSERT_GE(yearIndex, 0) << "year " << year << " is not offered";
     years->setCurrentIndex(yearIndex);

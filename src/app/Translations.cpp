@@ -1,0 +1,67 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace orbika {
+
+namespace {
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+bool Install(const QString& name, const QStringList& folders) {
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : folders) {
+        if (translator->load(name, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            Installed().push_back(std::move(translator));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+content::Language ChooseLanguage(const QStringList& uiLanguages) {
+    for (const QString& wanted : uiLanguages) {
+        const QString code = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        for (const content::Language language : content::kLanguages) {
+            if (code.compare(QLatin1String(content::LanguageCode(language)), Qt::CaseInsensitive) ==
+                0)
+                return language;
+        }
+    }
+    return content::Language::English;
+}
+
+content::Language InstallTranslations(const QStringList& uiLanguages) {
+    for (const auto& translator : Installed())
+        QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
+
+    const content::Language language = ChooseLanguage(uiLanguages);
+    if (language != content::Language::English) {
+        const QString code = QLatin1String(content::LanguageCode(language));
+        // Built into the program; a language without its file stays English rather than mixed.
+        if (!Install(QStringLiteral("orbika_") + code, {QStringLiteral(":/i18n")})) {
+            content::SetDisplayLanguage(content::Language::English);
+            return content::Language::English;
+        }
+        // Qt's own, where the system keeps them, or beside the program where it was installed
+        // with its own Qt (Windows).
+        Install(QStringLiteral("qtbase_") + code,
+                {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")});
+    }
+    content::SetDisplayLanguage(language);
+    return language;
+}
+
+} // namespace orbika
