@@ -6,6 +6,7 @@
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
 #include "content/Translatable.h"
+#include "content/Translations.h"
 #include "content/Version.h"
 #include "financial/modFinancialAstrology.h"
 #include "planets/modPlanetSigns.h"
@@ -51,16 +52,10 @@ constexpr const char* kToolsContext = "Tools";
     QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Power Sign: Pluto's sign"),
 };
 
-std::string Translated(Language language, const char* context, std::string_view source) {
-    (void)language;
-    (void)context;
-    return std::string(source);
-}
-
 // A text of the command line in the language, with %1, %2 … filled in.
 std::string SayIn(Language language, const char* context, std::string_view source,
                   std::initializer_list<std::string_view> values = {}) {
-    return Filled(Translated(language, context, source), values);
+    return content::FillPlaceholders(content::Translate(language, context, source), values);
 }
 
 std::string Say(Language language, std::string_view source,

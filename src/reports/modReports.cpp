@@ -1,5 +1,6 @@
 #include "modReports.h"
 
+#include "content/Translations.h"
 #include "links/PageAddresses.h"
 
 namespace orbika {
@@ -19,28 +20,13 @@ using content::Label;
 
 } // namespace
 
-std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (text[at] == '%' && next >= '1' && next <= '9' &&
-            std::size_t(next - '1') < values.size()) {
-            out += values.begin()[next - '1'];
-            ++at;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
-}
-
 std::string DateOfBirth(const BirthData& birth, content::Language language) {
     const auto& months = content::MonthNames(language);
     const std::string_view month =
         birth.Month >= 1 && birth.Month <= 12 ? months[std::size_t(birth.Month - 1)] : "";
-    return Filled(content::LabelText(Label::BirthDate, language),
-                  {std::to_string(birth.Day), month, std::to_string(birth.Year)});
+    return content::FillPlaceholders(
+        content::LabelText(Label::BirthDate, language),
+        {std::to_string(birth.Day), month, std::to_string(birth.Year)});
 }
 
 std::vector<ReportRun> ComposeReport(const std::vector<ReportEntry>& entries,
@@ -48,7 +34,8 @@ std::vector<ReportRun> ComposeReport(const std::vector<ReportEntry>& entries,
     std::vector<ReportRun> runs;
     runs.reserve(entries.size() * 3);
     const std::string credit =
-        Filled(content::LabelText(Label::ReportCredit, language), {kHomePageAddress}) +
+        content::FillPlaceholders(content::LabelText(Label::ReportCredit, language),
+                                  {kHomePageAddress}) +
         Repeat(kLineBreak, 2);
     for (const ReportEntry& entry : entries) {
         runs.push_back({entry.label, true, true});

@@ -7,7 +7,6 @@
 #include "financial/modFinancialAstrology.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +38,6 @@ std::vector<ReportRun> ComposeReport(const std::vector<ReportEntry>& entries,
 
 // The report's text as a document shows it: every CR LF a line break.
 std::string ReportPlainText(const std::vector<ReportRun>& runs);
-
-// The text with %1 .. %9 replaced by the values, in one pass: a value that holds "%2" stays as it
-// is. A placeholder without a value is left alone.
-std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // A birth date as the reports write it: "March 5, 2000", "5 de marzo de 2000".
 std::string DateOfBirth(const BirthData& birth,

@@ -4,6 +4,7 @@
 #include "cli/LanguageChoice.h"
 #include "cli/ReadingCli.h"
 #include "content/Language.h"
+#include "content/Translations.h"
 #include "content/Version.h"
 #include "planets/modPlanetSigns.h"
 #include "reports/modReports.h"
@@ -596,9 +597,10 @@ TEST(ReadingCli, ASpanishFinancialReadingAndReportComeFromTheSpanishTables) {
     const std::string report =
         RunCli({"financial", "--name", "Ada", "--date", "2000-03-05", "--report", "--lang", "es"})
             .out;
-    const std::string date =
-        Filled(content::LabelText(Label::BirthDate, es), {"5", content::MonthNames(es)[2], "2000"});
-    std::string credit = Filled(content::LabelText(Label::ReportCredit, es), {""});
+    const std::string date = content::FillPlaceholders(content::LabelText(Label::BirthDate, es),
+                                                       {"5", content::MonthNames(es)[2], "2000"});
+    std::string credit =
+        content::FillPlaceholders(content::LabelText(Label::ReportCredit, es), {""});
     EXPECT_EQ(
         report.rfind(std::string(content::LabelText(Label::Name, es)) + "Ada\n\n\n" + credit, 0),
         0u)
@@ -648,6 +650,39 @@ TEST(ReadingCli, ASpanishCareerReportAndPlanetReadingComeFromTheSpanishTables) {
                             .out,
                         "interpretation"),
               content::PlutoTexts(es)[std::size_t(*sign)]);
+}
+
+// The messages and the help speak the language, in the words the windows use for the same
+// messages; English stays as designed.
+TEST(ReadingCli, MessagesAndHelpFollowTheLanguage) {
+    const std::vector<std::string> blankName = {"financial", "--name", " ", "--date", "2000-01-01"};
+    const std::vector<std::string> badLetters = {"lucky", "--name", "Jo-Ann", "--date",
+                                                 "2000-01-01"};
+    for (const Language language : content::kLanguages) {
+        const std::string code(content::LanguageCode(language));
+        SCOPED_TRACE(code);
+        const LocaleEnvironment environment{code, "", "", ""};
+        EXPECT_EQ(RunCli(blankName, environment).err,
+                  std::string(content::Translate(language, "BirthData", kMsgEnterYourName)) + "\n");
+        EXPECT_EQ(RunCli(badLetters, environment).err,
+                  std::string(content::Translate(language, "BirthData", kMsgOnlyLetters)) + "\n");
+        const std::string help = RunCli({"--help"}, environment).out;
+        for (const Tool& tool : Tools()) {
+            const std::string line = content::FillPlaceholders(
+                content::Translate(language, "orbika-reading", "%1 (years %2-%3)"),
+                {content::Translate(language, "orbika-reading", tool.commandHelp)});
+            EXPECT_NE(help.find(line.substr(0, line.find('('))), std::string::npos) << line;
+            if (language == Language::English)
+                continue;
+            // Marked and translated: a tool added to the table cannot stay English here.
+            EXPECT_NE(content::Translate(language, "orbika-reading", tool.commandHelp),
+                      tool.commandHelp);
+            EXPECT_NE(content::Translate(language, "Tools", tool.caption), tool.caption);
+        }
+    }
+    const LocaleEnvironment spanish{"es", "", "", ""};
+    EXPECT_NE(RunCli({"--help"}, spanish).out, RunCli({"--help"}).out);
+    EXPECT_NE(RunCli(blankName, spanish).err, RunCli(blankName).err);
 }
 
 TEST(ReadingCli, EveryLanguagesJsonFollowsThePublishedSchema) {

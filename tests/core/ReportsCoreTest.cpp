@@ -1,4 +1,5 @@
 #include "app/modUpdateReminder.h"
+#include "content/Translations.h"
 #include "links/PageAddresses.h"
 #include "reports/modCodePage.h"
 #include "reports/modReports.h"
@@ -241,15 +242,9 @@ TEST(Reports, DatesAndLabelsFollowTheLanguage) {
     EXPECT_EQ(entries[1].value, "5 de marzo de 2000");
     EXPECT_EQ(entries[2].value, content::SignNames(content::Language::Spanish)[11]);
     const auto runs = ComposeReport(entries, content::Language::Spanish);
-    EXPECT_TRUE(runs[2].text.starts_with(
-        Filled(content::LabelText(content::Label::ReportCredit, content::Language::Spanish),
-               {kHomePageAddress})));
-}
-
-TEST(Reports, PlaceholdersAreFilledInOnePass) {
-    EXPECT_EQ(Filled("%2 %1, %3", {"5", "March", "2000"}), "March 5, 2000");
-    EXPECT_EQ(Filled("Name: %1, %2", {"100%2", "x"}), "Name: 100%2, x");
-    EXPECT_EQ(Filled("%1 %4 50% %", {"a"}), "a %4 50% %");
+    EXPECT_TRUE(runs[2].text.starts_with(content::FillPlaceholders(
+        content::LabelText(content::Label::ReportCredit, content::Language::Spanish),
+        {kHomePageAddress})));
 }
 
 TEST(UpdateReminderRule, FifteenDaysApartInEitherDirection) {
