@@ -3,8 +3,10 @@
 #include "UpdateReminder.h"
 #include "frmMDI.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -15,13 +17,15 @@ namespace orbika {
 
 std::unique_ptr<frmMDI> StartApplication(Platform& platform, const QString& file) {
     if (platform.otherInstanceRunning()) {
+        const std::string alreadyRunning =
+            U8(QCoreApplication::translate("StartApplication", kAlreadyRunningMessage));
         // Without a file the message comes first: the running copy, coming forward, would take
         // the keyboard from the message box.
         if (file.isEmpty()) {
-            ShowMessage(platform, nullptr, kAlreadyRunningMessage, MessageIcon::Information);
+            ShowMessage(platform, nullptr, alreadyRunning, MessageIcon::Information);
             platform.handToRunningInstance(file);
         } else if (!platform.handToRunningInstance(file)) {
-            ShowMessage(platform, nullptr, kAlreadyRunningMessage, MessageIcon::Information);
+            ShowMessage(platform, nullptr, alreadyRunning, MessageIcon::Information);
         }
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Translatable.h"
+
 #include <QString>
 #include <memory>
 
@@ -8,7 +10,8 @@ namespace orbika {
 class Platform;
 class frmMDI;
 
-inline constexpr const char* kAlreadyRunningMessage = "Application is already running";
+inline constexpr const char* kAlreadyRunningMessage =
+    QT_TRANSLATE_NOOP("StartApplication", "Application is already running");
 
 // The start-up sequence: the single-instance test, the update reminder, then the main window,
 // shown maximised, and the saved reading `file` opened in its tool when one is given. When

@@ -43,8 +43,10 @@ void UpdateReminder(Platform& platform) {
     if (!last.isValid() || !IsReminderDue(today.daysTo(last)))
         return;
 
-    const MessageResult answer = ShowMessage(platform, nullptr, kUpdateReminderMessage,
-                                             MessageIcon::Information, MessageButtons::YesNo);
+    const MessageResult answer =
+        ShowMessage(platform, nullptr,
+                    U8(QCoreApplication::translate("UpdateReminder", kUpdateReminderMessage)),
+                    MessageIcon::Information, MessageButtons::YesNo);
     platform.writeSetting(application, kSection, key, todayValue);
     if (answer == MessageResult::Yes)
         OpenDownloadPage(platform);

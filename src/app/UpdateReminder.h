@@ -1,11 +1,14 @@
 #pragma once
 
+#include "content/Translatable.h"
+
 namespace orbika {
 
 class Platform;
 
 inline constexpr const char* kUpdateReminderMessage =
-    "There maybe an update to this software available\nDo you want to check for an update?";
+    QT_TRANSLATE_NOOP("UpdateReminder", "There maybe an update to this software available\nDo "
+                                        "you want to check for an update?");
 
 // At start-up, once the stored reminder date and today lie fifteen or more days apart, offers to
 // open the download page, and stores today's date whatever the answer. The first start only

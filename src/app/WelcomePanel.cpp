@@ -1,9 +1,10 @@
 #include "WelcomePanel.h"
 
-#include "content/ShellTexts.h"
+#include "content/Language.h"
 #include "platform/Text.h"
 #include "tools/Tools.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/ToolText.h"
 #include "widgets/Widgets.h"
 
 #include <QGridLayout>
@@ -48,7 +49,8 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QWidget(parent) {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.6);
     heading->setFont(font);
-    addCaption(new CachedLabel(TwoLines(Q(content::kWelcomeIntro)), this));
+    addCaption(new CachedLabel(
+        TwoLines(Q(content::ShellTexts(content::DisplayLanguage()).welcomeIntro)), this));
     layout->setRowMinimumHeight(layout->rowCount(), 12);
     addCaption(
         new CachedLabel(tr("Orbika Finance Astrology includes the following programs"), this));
@@ -57,7 +59,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QWidget(parent) {
     for (const Tool& tool : Tools()) {
         // A link for screen readers, whose press action opens the tool; the keyboard has the tool
         // buttons, so it takes no focus.
-        const QString caption = Q(tool.caption);
+        const QString caption = ToolText(tool.caption);
         auto* link = new LinkLabel(QString(), caption, this);
         link->setWordWrap(false);
         link->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 
 #include "ToolRegistry.h"
 #include "WelcomePanel.h"
+#include "content/Language.h"
 #include "content/Pictures.h"
 #include "content/ShellTexts.h"
 #include "links/frmAbout.h"
@@ -12,6 +13,7 @@
 #include "tools/Tools.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Messages.h"
+#include "widgets/ToolText.h"
 #include "widgets/ToolWindow.h"
 #include "widgets/Widgets.h"
 
@@ -184,7 +186,7 @@ QWidget* frmMDI::buildToolStrip() {
     grid->setVerticalSpacing(8);
     for (const Tool& tool : Tools()) {
         const int index = int(IndexOf(tool.kind));
-        auto* button = new QPushButton(Q(tool.caption), container);
+        auto* button = new QPushButton(ToolText(tool.caption), container);
         button->setObjectName(IndexedName("cmdSelectOption", index));
         button->setMinimumSize(kToolButtonWidth, kToolButtonHeight);
         button->setAccessibleName(button->text());
@@ -230,10 +232,10 @@ QWidget* frmMDI::buildBottomStrip() {
     strip->setObjectName(QStringLiteral("PicCoBrand"));
     strip->setMinimumHeight(kBottomStripHeight);
 
-    auto* offer =
-        new LinkLabel(QStringLiteral("Label7"), TwoLines(Q(content::kFullBrandOffer)), strip);
+    const QString offerText = Q(content::ShellTexts(content::DisplayLanguage()).fullBrandOffer);
+    auto* offer = new LinkLabel(QStringLiteral("Label7"), TwoLines(offerText), strip);
     offer->setWordWrap(false);
-    offer->setAccessibleName(Q(content::kFullBrandOffer));
+    offer->setAccessibleName(offerText);
     ConnectLink(offer, m_platform, Page::FullBrand);
 
     auto* exit = new QPushButton(tr("&Exit"), strip);
@@ -266,7 +268,7 @@ void frmMDI::addToolWindow(ToolWindow* window) {
         // Queued: the window that comes forward is shown only after this one has closed.
         QTimer::singleShot(0, this, [this, kind] { settleFocus(kind); });
     });
-    window->adjustSize();
+    window->fitToBody();
     const int left = std::max(0, (m_mdiArea->viewport()->width() - window->width()) / 2);
     window->move(left, 0);
 }
@@ -339,7 +341,9 @@ void frmMDI::openSavedReading(const QString& path) {
     const std::optional<ReadingKind> kind = ToolOfSavedReading(path);
     if (!kind) {
         // No tool takes the file: the message Open gives for a wrong extension, nothing else.
-        ShowMessage(m_platform, this, kMsgCheckFile, MessageIcon::Error);
+        ShowMessage(m_platform, this,
+                    U8(QCoreApplication::translate("SavedReadingFiles", kMsgCheckFile)),
+                    MessageIcon::Error);
         return;
     }
     if (ToolWindow* entry = openTool(int(*kind)))

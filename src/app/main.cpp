@@ -54,11 +54,12 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Orbika Finance Astrology: financial, career and planet-sign readings."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Orbika Finance Astrology: financial, career and planet-sign readings."));
     // Not addHelpOption(): its --help-all would start the window system to list Qt's options.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("main", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     // Qt's own options stay usable (-platform wayland, -style fusion); QApplication reads them.
@@ -70,14 +71,21 @@ int main(int argc, char* argv[]) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A saved reading (.zod or .cwc) to open."),
-                                 QStringLiteral("[FILE]"));
-    const QString usage = QStringLiteral("Usage: orbika [--help] [--version] [FILE]\n");
+    //: The name of the one argument, as the help and the usage line write it.
+    const QString fileArgument = QCoreApplication::translate("main", "FILE");
+    parser.addPositionalArgument(
+        fileArgument,
+        QCoreApplication::translate("main", "A saved reading (.zod or .cwc) to open."),
+        QStringLiteral("[%1]").arg(fileArgument));
+    const QString usage =
+        QCoreApplication::translate("main", "Usage: orbika [--help] [--version] [%1]")
+            .arg(fileArgument) +
+        QLatin1Char('\n');
     if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("Only one file can be opened at a time.")
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QCoreApplication::translate("main", "Only one file can be opened at a time.")
+                : parser.errorText();
         std::fputs(qPrintable(QStringLiteral("orbika: %1\n").arg(error) + usage), stderr);
         return kUsageError;
     }

@@ -1,10 +1,12 @@
 #include "BirthEntryControls.h"
 
+#include "content/Language.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "widgets/Messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +37,13 @@ QComboBox* List(const QString& objectName, const QString& accessibleName, int co
     list->setAccessibleName(accessibleName);
     list->setMaxVisibleItems(16);
     return list;
+}
+
+// The check's messages are marked in the "BirthData" context and shown translated.
+void ShowBirthDataMessage(Platform& platform, QWidget* window, std::string_view message,
+                          MessageIcon icon) {
+    const QString text = QCoreApplication::translate("BirthData", std::string(message).c_str());
+    ShowMessage(platform, window, U8(text), icon);
 }
 
 // Keeps a name within kMaxNameLength characters as a person sees them: what would pass the
@@ -109,9 +118,10 @@ BirthEntryControls::BirthEntryControls(QWidget* parent, Platform& platform, int 
         return texts;
     };
     auto fillDays = [&] { m_cboDate->addItems(numbers(1, 31)); };
+    // The month's place in the list is its number: the names are only what a person reads.
     auto fillMonths = [this] {
         QStringList months;
-        for (std::string_view month : kMonthNames)
+        for (std::string_view month : content::MonthNames(content::DisplayLanguage()))
             months << Q(month);
         m_cboMonth->addItems(months);
     };
@@ -211,7 +221,10 @@ void SelectText(QComboBox& list, const std::string& text) {
 
 void BirthEntryControls::setEntries(const BirthEntries& entries) {
     m_txtName->setText(Q(entries.name));
-    SelectText(*m_cboMonth, entries.month);
+    // The entries name the month in English, as saved files do; the list may show another
+    // language.
+    if (const auto month = MonthNumber(entries.month))
+        m_cboMonth->setCurrentIndex(*month - 1);
     SelectText(*m_cboDate, entries.day);
     SelectText(*m_cboYear, entries.year);
 }
@@ -223,8 +236,9 @@ bool BirthEntryControls::validate(NameRule rule) {
     if (verdict.accepted)
         return true;
     QWidget* window = m_widget->window();
-    ShowMessage(m_platform, window, verdict.message,
-                verdict.icon == VerdictIcon::Error ? MessageIcon::Error : MessageIcon::Information);
+    ShowBirthDataMessage(m_platform, window, verdict.message,
+                         verdict.icon == VerdictIcon::Error ? MessageIcon::Error
+                                                            : MessageIcon::Information);
     if (verdict.clearName)
         m_txtName->clear();
     if (verdict.focusName)
@@ -247,7 +261,8 @@ bool BirthEntryControls::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const NameKeyVerdict verdict = FilterNameKey(code);
     if (verdict.warn) {
-        ShowMessage(m_platform, m_widget->window(), kMsgOnlyLetters, MessageIcon::Information);
+        ShowBirthDataMessage(m_platform, m_widget->window(), kMsgOnlyLetters,
+                             MessageIcon::Information);
         return true;
     }
     if (verdict.code != code) {

@@ -43,7 +43,8 @@ public:
     BirthData birthData() const;
 
     // Puts the name into the name box and selects month, day and year in their lists; each must
-    // be one of its list's texts (see IsListedDate), or that list stays as it was.
+    // be written as IsListedDate takes it (the month by its English name), or that list stays
+    // as it was.
     void setEntries(const BirthEntries& entries);
 
     // Runs the name and date check; on refusal shows its one message and returns false.

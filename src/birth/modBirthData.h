@@ -3,6 +3,8 @@
 // the name-box keystroke filter of the planet-sign windows and the sun-sign rule.
 // Pure standard C++: the windows turn the verdicts into message boxes.
 
+#include "content/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -115,12 +117,18 @@ std::size_t NameLength(std::string_view utf8);
 // kMaxNameBytes bytes, never cutting a character.
 std::string_view NameWithinLimits(std::string_view utf8);
 
-inline constexpr std::string_view kMsgEnterYourName = "Please Enter Your Name";
-inline constexpr std::string_view kMsgEnterYourNameCareer = "Please enter your name";
-inline constexpr std::string_view kMsgBadFebruaryDate = "Please Enter Correct Date Or Month!";
+// The check's messages, marked for translation: the windows show them translated in the
+// "BirthData" context.
+inline constexpr std::string_view kMsgEnterYourName =
+    QT_TRANSLATE_NOOP("BirthData", "Please Enter Your Name");
+inline constexpr std::string_view kMsgEnterYourNameCareer =
+    QT_TRANSLATE_NOOP("BirthData", "Please enter your name");
+inline constexpr std::string_view kMsgBadFebruaryDate =
+    QT_TRANSLATE_NOOP("BirthData", "Please Enter Correct Date Or Month!");
 inline constexpr std::string_view kMsgBadThirtyDayMonthDate =
-    "Please Enter Correct Date Or Month !";
-inline constexpr std::string_view kMsgOnlyLetters = "Please Enter only Letters";
+    QT_TRANSLATE_NOOP("BirthData", "Please Enter Correct Date Or Month !");
+inline constexpr std::string_view kMsgOnlyLetters =
+    QT_TRANSLATE_NOOP("BirthData", "Please Enter only Letters");
 
 struct BirthDataVerdict {
     bool accepted = true;

@@ -1,6 +1,7 @@
 #include "frmCareerAstrologyDisplay.h"
 
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 #include "content/Pictures.h"
 #include "links/BrandLinks.h"
 #include "links/modHelp.h"
@@ -65,14 +66,17 @@ frmCareerAstrologyDisplay::frmCareerAstrologyDisplay(ToolHost& host, ToolWindow*
 
     auto* attributes = new QGridLayout;
     for (int k = 1; k <= 12; ++k) {
-        auto* label = MakeLabel(frame, IndexedName("lblLabel", k),
-                                Q(modCareerAstrology::kAttributeLabels[std::size_t(k - 1)]));
+        auto* label = MakeLabel(
+            frame, IndexedName("lblLabel", k),
+            Q(content::CareerAttributeLabels(content::DisplayLanguage())[std::size_t(k - 1)]));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         CachedLabel* sentence = MakeLabel(frame, IndexedName("lblDisplay", k), tr("-"));
         sentence->setWordWrap(true);
         sentence->setPrefersOneLine(true);
+        // A sentence that wraps starts level with its label.
+        sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_lblDisplay[std::size_t(k)] = sentence;
         // Each sentence beside its label, in two columns of six: dense enough for the whole
         // result to fit a 1366 x 768 screen.
@@ -102,7 +106,8 @@ void frmCareerAstrologyDisplay::DisplayCareerProfile(const CareerReading& readin
     if (!reading.Profile)
         return;
     const CareerProfile& profile = *reading.Profile;
-    const QString sign = Q(SignName(profile.Sign));
+    const QString sign =
+        Q(content::SignNames(content::DisplayLanguage())[std::size_t(profile.Sign)]);
     m_lblSunSign->setText(sign);
     m_picSunSign->setPixmap(SignPicture(int(profile.Sign), kPictureSize));
     m_picSunSign->setAccessibleName(tr("Picture of %1").arg(sign));

@@ -1,7 +1,7 @@
 #include "frmCareerAstrologyMain.h"
 
 #include "birth/BirthEntryControls.h"
-#include "content/ShellTexts.h"
+#include "content/Language.h"
 #include "frmCareerAstrologyDisplay.h"
 #include "links/modBanners.h"
 #include "links/modHelp.h"
@@ -33,7 +33,8 @@ frmCareerAstrologyMain::frmCareerAstrologyMain(ToolHost& host)
     details->setObjectName(QStringLiteral("fraDetails1"));
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->addWidget(entry().widget());
-    auto* intro = MakeLabel(frame, QStringLiteral("Label3"), Q(content::kCareerIntro));
+    auto* intro = MakeLabel(frame, QStringLiteral("Label3"),
+                            Q(content::ShellTexts(content::DisplayLanguage()).careerIntro));
     intro->setWordWrap(true);
 
     auto* frameLayout = new QVBoxLayout(frame);

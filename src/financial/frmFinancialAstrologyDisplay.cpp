@@ -1,6 +1,7 @@
 #include "frmFinancialAstrologyDisplay.h"
 
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 #include "content/Pictures.h"
 #include "links/BrandLinks.h"
 #include "links/modHelp.h"
@@ -48,7 +49,8 @@ QPlainTextEdit* ReadOnlyText(QWidget* parent, const QString& objectName, int lin
     return box;
 }
 
-// Field captions and the text boxes beside them, in the order the page shows them.
+// Field captions and the text boxes beside them, in the order the page shows them. The captions
+// are marked for the window's tr().
 struct Field {
     const char* caption;
     const char* box;
@@ -57,18 +59,29 @@ struct Field {
 };
 
 constexpr std::array<Field, 11> kFields = {{
-    {"Element", "txtElement", &SunSignProfile::Element, false},
-    {"Ruling Planet", "txtRulingPlanet", &SunSignProfile::RulingPlanet, false},
-    {"Lucky Number", "txtLuckyNumber", &SunSignProfile::LuckyNumber, false},
-    {"Lucky Color", "txtLuckyColor", &SunSignProfile::LuckyColor, false},
-    {"Lucky Day", "txtLuckyDay", &SunSignProfile::LuckyDay, false},
-    {"Compatibility", "txtCompatibility", &SunSignProfile::Compatibility, false},
-    {"BirthStone", "txtBirthStone", &SunSignProfile::BirthStone, false},
-    {"Quality", "txtQuality", &SunSignProfile::Quality, false},
-    {"Famous Personalities Born Under this Sign", "txtFamousPersons",
-     &SunSignProfile::FamousPersons, true},
-    {"Positive Traits", "txtPositiveTraits", &SunSignProfile::PositiveTraits, true},
-    {"Negative Traits", "txtNegativeTraits", &SunSignProfile::NegativeTraits, true},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Element"), "txtElement",
+     &SunSignProfile::Element, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Ruling Planet"), "txtRulingPlanet",
+     &SunSignProfile::RulingPlanet, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Lucky Number"), "txtLuckyNumber",
+     &SunSignProfile::LuckyNumber, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Lucky Color"), "txtLuckyColor",
+     &SunSignProfile::LuckyColor, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Lucky Day"), "txtLuckyDay",
+     &SunSignProfile::LuckyDay, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Compatibility"), "txtCompatibility",
+     &SunSignProfile::Compatibility, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "BirthStone"), "txtBirthStone",
+     &SunSignProfile::BirthStone, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Quality"), "txtQuality",
+     &SunSignProfile::Quality, false},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay",
+                       "Famous Personalities Born Under this Sign"),
+     "txtFamousPersons", &SunSignProfile::FamousPersons, true},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Positive Traits"),
+     "txtPositiveTraits", &SunSignProfile::PositiveTraits, true},
+    {QT_TRANSLATE_NOOP("orbika::frmFinancialAstrologyDisplay", "Negative Traits"),
+     "txtNegativeTraits", &SunSignProfile::NegativeTraits, true},
 }};
 
 } // namespace
@@ -181,7 +194,8 @@ QWidget* frmFinancialAstrologyDisplay::buildFinancialPage() {
         auto* sentence = MakeLabel(page, IndexedName("lblFinancialProfileAttributes", i));
         sentence->setWordWrap(true);
         sentence->setPrefersOneLine(true);
-        rows->addWidget(label, i, 0);
+        // Level with the first line of a sentence that wraps.
+        rows->addWidget(label, i, 0, Qt::AlignTop);
         rows->addWidget(sentence, i, 1);
         m_lblLabel[std::size_t(i)] = label;
         m_lblAttributes[std::size_t(i)] = sentence;
@@ -198,7 +212,10 @@ QWidget* frmFinancialAstrologyDisplay::buildFinancialPage() {
 
 void frmFinancialAstrologyDisplay::Form_Load() {
     const FinancialReading& reading = host().readings().financial;
-    m_lblStarSign->setText(Q(SignName(reading.Sign)));
+    const content::Language language = content::DisplayLanguage();
+    const QString sign =
+        reading.Sign ? Q(content::SignNames(language)[std::size_t(*reading.Sign)]) : QString();
+    m_lblStarSign->setText(sign);
     for (const Field& field : kFields) {
         const QString text = Q(reading.SunSign.*field.value);
         if (auto* line = findChild<QLineEdit*>(QLatin1String(field.box)))
@@ -209,11 +226,11 @@ void frmFinancialAstrologyDisplay::Form_Load() {
     if (reading.Sign) {
         m_picSign->setVisible(true);
         m_picSign->setPixmap(SignPicture(int(*reading.Sign), kPictureSize));
-        m_picSign->setAccessibleName(tr("Picture of %1").arg(Q(SignName(*reading.Sign))));
+        m_picSign->setAccessibleName(tr("Picture of %1").arg(sign));
     }
     m_txtFinancialProfile->setPlainText(Q(reading.Financial.Text));
     for (std::size_t i = 0; i < 12; ++i) {
-        m_lblLabel[i]->setText(CaptionText(Q(reading.Financial.Attributes[i].Label)));
+        m_lblLabel[i]->setText(CaptionText(Q(content::FinancialAttributeLabels(language)[i])));
         m_lblAttributes[i]->setText(Q(reading.Financial.Attributes[i].Sentence));
     }
     m_tabs->setCurrentIndex(0);

@@ -1,7 +1,7 @@
 #include "frmFinancialAstrologyMain.h"
 
 #include "birth/BirthEntryControls.h"
-#include "content/ShellTexts.h"
+#include "content/Language.h"
 #include "frmFinancialAstrologyDisplay.h"
 #include "links/modBanners.h"
 #include "platform/Text.h"
@@ -16,7 +16,8 @@ frmFinancialAstrologyMain::frmFinancialAstrologyMain(ToolHost& host)
     : ReadingEntryWindow(host, ReadingKind::Financial, QStringLiteral("frmFinancialAstrologyMain"),
                          FinancialWindows()) {
     QWidget* page = body();
-    auto* intro = MakeLabel(page, QStringLiteral("Label3"), Q(content::kFinancialIntro));
+    auto* intro = MakeLabel(page, QStringLiteral("Label3"),
+                            Q(content::ShellTexts(content::DisplayLanguage()).financialIntro));
     intro->setWordWrap(true);
 
     auto* details = new QGroupBox(tr("Personal Details"), page);

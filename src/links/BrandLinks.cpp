@@ -1,6 +1,6 @@
 #include "BrandLinks.h"
 
-#include "content/ShellTexts.h"
+#include "content/Language.h"
 #include "modHelp.h"
 #include "platform/Text.h"
 #include "widgets/LinkLabel.h"
@@ -13,11 +13,19 @@ namespace orbika {
 QGroupBox* CreateBrandFrame(QWidget* parent, Platform& platform) {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* coBrand = new LinkLabel(QStringLiteral("lblCobrand"), Q(content::kCoBrandOffer), frame);
+    const content::ShellTextSet texts = content::ShellTexts(content::DisplayLanguage());
+    auto* coBrand = new LinkLabel(QStringLiteral("lblCobrand"), Q(texts.coBrandOffer), frame);
     ConnectLink(coBrand, platform, Page::CoBrand);
-    auto* fullBrand =
-        new LinkLabel(QStringLiteral("lblFullBrand"), Q(content::kFullBrandOffer), frame);
+    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), Q(texts.fullBrandOffer), frame);
     ConnectLink(fullBrand, platform, Page::FullBrand);
+    // The two offers share the width evenly, however long each is in the language shown; the
+    // window's width is set by the rest of it.
+    for (LinkLabel* offer : {coBrand, fullBrand}) {
+        QSizePolicy policy = offer->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        policy.setHorizontalStretch(1);
+        offer->setSizePolicy(policy);
+    }
     auto* layout = new QHBoxLayout(frame);
     layout->setSpacing(16);
     layout->addWidget(coBrand);

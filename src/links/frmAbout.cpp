@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "content/Language.h"
 #include "content/Pictures.h"
 #include "content/ShellTexts.h"
 #include "modHelp.h"
@@ -33,7 +34,8 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent) : QDialog(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     title->setFont(titleFont);
 
-    auto* description = new QLabel(Q(content::kAboutDescription), this);
+    auto* description =
+        new QLabel(Q(content::ShellTexts(content::DisplayLanguage()).aboutDescription), this);
     description->setObjectName(QStringLiteral("Label1"));
     description->setWordWrap(true);
 

@@ -1,6 +1,7 @@
 #include "modBanners.h"
 
-#include "content/ShellTexts.h"
+#include "content/Translatable.h"
+#include "content/Translations.h"
 #include "links/PageAddresses.h"
 
 namespace orbika {
@@ -32,25 +33,43 @@ std::string_view SiteAddress() {
     return site;
 }
 
-std::string MainBannerText() {
-    return std::string(content::kMainBannerLead) + std::string(SiteAddress()) + " Now";
+namespace {
+
+// The words the banners put around their lead-in and the site's address; %1 is the lead-in,
+// which ends with a blank, and %2 the address.
+constexpr const char* kBannerNow = QT_TRANSLATE_NOOP("Banners", "%1%2 Now");
+constexpr const char* kBannerVisitNow =
+    QT_TRANSLATE_NOOP("Banners", "%1Click Here To Visit %2 Now");
+constexpr const char* kVisitHomePage = QT_TRANSLATE_NOOP("Banners", "Click here to visit %1");
+
+std::string Sentence(content::Language language, const char* source,
+                     std::initializer_list<std::string_view> parts) {
+    return content::FillPlaceholders(content::Translate(language, "Banners", source), parts);
 }
 
-std::string ForumBannerText() {
-    return std::string(content::kForumBannerLead) + std::string(SiteAddress()) + " Now";
+} // namespace
+
+std::string MainBannerText(content::Language language) {
+    return Sentence(language, kBannerNow,
+                    {content::ShellTexts(language).mainBannerLead, SiteAddress()});
 }
 
-std::string CareerResultBannerText() {
-    return std::string(content::kCareerForumBannerLead) + "Click Here To Visit " +
-           std::string(SiteAddress()) + " Now";
+std::string ForumBannerText(content::Language language) {
+    return Sentence(language, kBannerNow,
+                    {content::ShellTexts(language).forumBannerLead, SiteAddress()});
 }
 
-std::string CareerForumBannerText() {
-    return CareerResultBannerText() + ".";
+std::string CareerResultBannerText(content::Language language) {
+    return Sentence(language, kBannerVisitNow,
+                    {content::ShellTexts(language).careerForumBannerLead, SiteAddress()});
 }
 
-std::string AboutHomePageText() {
-    return "Click here to visit " + std::string(kHomePageAddress);
+std::string CareerForumBannerText(content::Language language) {
+    return CareerResultBannerText(language) + ".";
+}
+
+std::string AboutHomePageText(content::Language language) {
+    return Sentence(language, kVisitHomePage, {kHomePageAddress});
 }
 
 } // namespace orbika

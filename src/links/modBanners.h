@@ -1,6 +1,8 @@
 #pragma once
 // Banner and link-label texts that carry the publisher's site address.
 
+#include "content/Language.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,10 +16,15 @@ std::string_view PageAddress(Page page);
 // ("https://www.orbika.example/" gives "www.orbika.example").
 std::string_view SiteAddress();
 
-std::string MainBannerText();         // main window's banner
-std::string ForumBannerText();        // Financial and planet-sign windows' forum banner
-std::string CareerForumBannerText();  // Career entry and report windows
-std::string CareerResultBannerText(); // Career result window: no final full stop
-std::string AboutHomePageText();      // "Click here to visit " + home page
+// Each in the language given, the windows' own unless told.
+std::string MainBannerText(content::Language language = content::DisplayLanguage());
+// The forum banner of the Financial and planet-sign windows.
+std::string ForumBannerText(content::Language language = content::DisplayLanguage());
+// The Career entry and report windows' banner.
+std::string CareerForumBannerText(content::Language language = content::DisplayLanguage());
+// The Career result window's: the same without its final full stop.
+std::string CareerResultBannerText(content::Language language = content::DisplayLanguage());
+// "Click here to visit " and the home page's address.
+std::string AboutHomePageText(content::Language language = content::DisplayLanguage());
 
 } // namespace orbika

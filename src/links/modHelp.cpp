@@ -4,6 +4,7 @@
 #include "widgets/LinkLabel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
@@ -31,30 +32,37 @@ QAction* AddNamedAction(QMenu* menu, const char* objectName, const QString& text
 
 void AddSharedMenus(QMenuBar* bar, Platform& platform, const HelpMenuNames& names,
                     const std::function<void()>& showAbout) {
-    QMenu* help = bar->addMenu(QObject::tr("&Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("HelpMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     auto opens = [&platform, help](QAction* action, Page page) {
         QObject::connect(action, &QAction::triggered, help,
                          [&platform, page] { OpenPage(platform, page); });
     };
-    QAction* online = AddNamedAction(help, "mnuOnline", QObject::tr("&Online Help"));
+    QAction* online =
+        AddNamedAction(help, "mnuOnline", QCoreApplication::translate("HelpMenu", "&Online Help"));
     online->setShortcut(QKeySequence::HelpContents);
     opens(online, Page::OnlineHelp);
-    opens(AddNamedAction(help, "mnuVisit", QObject::tr("&Visit Us Online")), Page::Home);
+    opens(AddNamedAction(help, "mnuVisit",
+                         QCoreApplication::translate("HelpMenu", "&Visit Us Online")),
+          Page::Home);
     help->addSeparator()->setObjectName(QString::fromLatin1(names.firstSeparator));
-    opens(AddNamedAction(help, "mnuUpdate",
-                         names.updateKeyOnC ? QObject::tr("&Check for Software Update")
-                                            : QObject::tr("Check for Software &Update")),
-          Page::Download);
+    opens(
+        AddNamedAction(help, "mnuUpdate",
+                       names.updateKeyOnC
+                           ? QCoreApplication::translate("HelpMenu", "&Check for Software Update")
+                           : QCoreApplication::translate("HelpMenu", "Check for Software &Update")),
+        Page::Download);
     help->addSeparator()->setObjectName(QString::fromLatin1(names.secondSeparator));
-    QAction* about = AddNamedAction(help, "mnuAbout", QObject::tr("&About Software"));
+    QAction* about = AddNamedAction(help, "mnuAbout",
+                                    QCoreApplication::translate("HelpMenu", "&About Software"));
     QObject::connect(about, &QAction::triggered, help, [showAbout] { showAbout(); });
 
-    QAction* donate = bar->addAction(QObject::tr("&Donate"));
+    QAction* donate = bar->addAction(QCoreApplication::translate("HelpMenu", "&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
     opens(donate, Page::Donation);
 
-    QAction* makeMoney = bar->addAction(QObject::tr("Make Money &Online"));
+    QAction* makeMoney =
+        bar->addAction(QCoreApplication::translate("HelpMenu", "Make Money &Online"));
     makeMoney->setObjectName(QString::fromLatin1(names.makeMoney));
     opens(makeMoney, Page::FullBrand);
     makeMoney->setEnabled(false);

@@ -1,13 +1,16 @@
 #include "PlanetSignWindows.h"
 
 #include "birth/BirthEntryControls.h"
+#include "content/Language.h"
 #include "links/BrandLinks.h"
 #include "links/modHelp.h"
 #include "platform/Text.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ToolHost.h"
+#include "widgets/ToolText.h"
 #include "widgets/Widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -23,6 +26,34 @@ QString Name(std::string_view name) {
     return Q(name);
 }
 
+// What a body's windows read from the content tables, in the language they show.
+struct BodyContent {
+    std::string_view content::ShellTextSet::*intro;
+    content::Label knownAs;
+    content::Label placedIn;
+    const content::SignTexts& (*readings)(content::Language);
+};
+
+BodyContent ContentOf(Body body) {
+    using content::Label;
+    switch (body) {
+    case Body::Jupiter:
+        return {&content::ShellTextSet::luckyIntro, Label::JupiterIsKnownAs,
+                Label::JupiterIsPlacedIn, &content::JupiterTexts};
+    case Body::Mercury:
+        return {&content::ShellTextSet::communicationIntro, Label::MercuryIsKnownAs,
+                Label::MercuryIsPlacedIn, &content::MercuryTexts};
+    case Body::Pluto:
+        return {&content::ShellTextSet::powerIntro, Label::PlutoIsKnownAs, Label::PlutoIsPlacedIn,
+                &content::PlutoTexts};
+    case Body::Vesta:
+        return {&content::ShellTextSet::energyIntro, Label::VestaIsKnownAs, Label::VestaIsPlacedIn,
+                &content::VestaTexts};
+    }
+    return {&content::ShellTextSet::powerIntro, Label::PlutoIsKnownAs, Label::PlutoIsPlacedIn,
+            &content::PlutoTexts};
+}
+
 } // namespace
 
 PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
@@ -35,13 +66,15 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     const std::string menuCommand(m_info.menuCommand);
-    connect(AddNamedAction(file, menuCommand.c_str(), Q(m_info.buttonCaption)), &QAction::triggered,
-            this, &PlanetSignEntryWindow::cmdNext_Click);
+    connect(AddNamedAction(file, menuCommand.c_str(), ToolText(m_info.buttonCaption)),
+            &QAction::triggered, this, &PlanetSignEntryWindow::cmdNext_Click);
     connect(AddNamedAction(file, "mnuExit", tr("E&xit")), &QAction::triggered, this,
             &PlanetSignEntryWindow::cmdExit_Click);
     AddSharedMenus(bar, host.platform(), kPlanetEntryHelpNames, [&host] { host.showAbout(); });
 
-    auto* intro = MakeLabel(page, QStringLiteral("Label3"), Q(m_info.intro));
+    const content::Language language = content::DisplayLanguage();
+    auto* intro = MakeLabel(page, QStringLiteral("Label3"),
+                            Q(content::ShellTexts(language).*ContentOf(m_info.body).intro));
     intro->setWordWrap(true);
 
     auto* details = new QGroupBox(page);
@@ -50,7 +83,7 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
                                      BirthEntryControls::Arrangement::DayMonthYear);
     m_entry->installLetterFilter();
 
-    auto* next = MakeButton(details, "cmdNext", Q(m_info.buttonCaption), this,
+    auto* next = MakeButton(details, "cmdNext", ToolText(m_info.buttonCaption), this,
                             &PlanetSignEntryWindow::cmdNext_Click);
     next->setDefault(true);
     auto* exit =
@@ -93,7 +126,9 @@ void PlanetSignEntryWindow::cmdNext_Click() {
         return;
 
     PlanetSignResultWindow* result = loadResultWindow();
-    result->showSign(SignName(*sign), m_info.interpretations[std::size_t(*sign)]);
+    const content::Language language = content::DisplayLanguage();
+    result->showSign(content::SignNames(language)[std::size_t(*sign)],
+                     ContentOf(m_info.body).readings(language)[std::size_t(*sign)]);
     hide();
     host().bringIntoView(result);
     host().setWelcomeVisible(false);
@@ -114,13 +149,17 @@ PlanetSignResultWindow::PlanetSignResultWindow(ToolHost& host, const Tool& tool,
             &PlanetSignResultWindow::cmdExit_Click);
     AddSharedMenus(bar, host.platform(), kPlanetResultHelpNames, [&host] { host.showAbout(); });
 
-    auto* frame = new QGroupBox(Q(info.frameCaption), page);
+    const content::Language language = content::DisplayLanguage();
+    const BodyContent texts = ContentOf(info.body);
+    auto* frame = new QGroupBox(ToolText(info.frameCaption), page);
     frame->setObjectName(Name(info.frameName));
-    auto* bodyLine = MakeLabel(frame, Name(info.bodyLineName), Q(info.bodyLine));
+    auto* bodyLine =
+        MakeLabel(frame, Name(info.bodyLineName), Q(content::LabelText(texts.knownAs, language)));
     QFont bold = bodyLine->font();
     bold.setBold(true);
     bodyLine->setFont(bold);
-    auto* placement = MakeLabel(frame, Name(info.placementName), Q(info.placementLine));
+    auto* placement =
+        MakeLabel(frame, Name(info.placementName), Q(content::LabelText(texts.placedIn, language)));
     m_signLabel = MakeLabel(frame, Name(info.signLabelName));
     QFont signFont = bold;
     signFont.setPointSizeF(signFont.pointSizeF() * 1.8);

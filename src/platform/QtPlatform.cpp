@@ -3,6 +3,7 @@
 #include "InstanceChannel.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -150,14 +151,16 @@ bool QtPlatform::print(const QTextDocument& document, QString* error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
-            *error = QObject::tr("No default printer is set up on this computer.");
+            *error = QCoreApplication::translate("QtPlatform",
+                                                 "No default printer is set up on this computer.");
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         if (error)
-            *error = QObject::tr("The printer %1 refused the job.").arg(info.printerName());
+            *error = QCoreApplication::translate("QtPlatform", "The printer %1 refused the job.")
+                         .arg(info.printerName());
         return false;
     }
     return true;

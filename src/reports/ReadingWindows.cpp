@@ -28,8 +28,12 @@ ReadingEntryWindow::ReadingEntryWindow(ToolHost& host, ReadingKind kind, const Q
     const YearRange years = YearsOf(tool);
     m_entry = new BirthEntryControls(page, host.platform(), years.first, years.last,
                                      BirthEntryControls::Arrangement::MonthDayYear);
-    m_proceed = MakeButton(page, "cmdProceed", tr("&Get My %1 Reading").arg(Q(tool.caption)), this,
-                           &ReadingEntryWindow::cmdProceed_Click);
+    // One whole sentence per tool, so that a translator sees it whole.
+    const QString proceed = tool.windows == WindowSet::Career
+                                ? tr("&Get My Career Astrology Reading")
+                                : tr("&Get My Financial Astrology Reading");
+    m_proceed =
+        MakeButton(page, "cmdProceed", proceed, this, &ReadingEntryWindow::cmdProceed_Click);
     m_proceed->setDefault(true);
     // Enter in the name box asks for the reading, as the button does.
     connect(m_entry->txtName(), &QLineEdit::returnPressed, m_proceed, &QPushButton::click);

@@ -6,6 +6,7 @@
 #include "tools/ReadingKind.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 class QWidget;
@@ -14,7 +15,13 @@ namespace orbika {
 
 class Platform;
 
-inline constexpr const char* kMsgCheckFile = "Please Check The File.";
+// Shown translated in the "SavedReadingFiles" context.
+inline constexpr const char* kMsgCheckFile =
+    QT_TRANSLATE_NOOP("SavedReadingFiles", "Please Check The File.");
+
+// A reason from the saved-file access (CheckSaveTarget, WriteFileAtomically, ReadRegularFile) in
+// the language of the windows.
+QString TranslatedReason(const std::string& reason);
 
 // Asks where to save and writes the birth data. Cancelling is silent; a read-only file, anything
 // that is not a regular file and a name that is no file name are refused; a failed write says

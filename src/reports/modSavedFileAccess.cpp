@@ -1,5 +1,72 @@
 #include "modSavedFileAccess.h"
 
+#include "content/Translatable.h"
+
+#include <array>
+
+namespace orbika {
+
+namespace {
+
+// The program's own reasons, marked for the translators. The system's own sentences (from
+// strerror or FormatMessage) come already in the system's language.
+constexpr std::string_view kNotAFileName =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "That is not a file name.");
+constexpr std::string_view kTooManyLinks =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "Too many symbolic links lead to it.");
+constexpr std::string_view kReadOnly =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "The file is read-only.");
+constexpr std::string_view kFolder =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is a folder, not a file.");
+constexpr std::string_view kDevice =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is a device, not a file.");
+constexpr std::string_view kNotRegular =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is not a regular file.");
+constexpr std::string_view kPipe =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is a named pipe, not a file.");
+constexpr std::string_view kSocket =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is a socket, not a file.");
+constexpr std::string_view kStream =
+    QT_TRANSLATE_NOOP("SavedFileAccess", "It is a stream inside another file, not a file.");
+constexpr std::string_view kPathTooLong = QT_TRANSLATE_NOOP(
+    "SavedFileAccess", "The path is longer than the 259 characters Windows allows.");
+// An error the system has no sentence for; %1 is its number.
+constexpr std::string_view kErrorNumber = QT_TRANSLATE_NOOP("SavedFileAccess", "Error %1.");
+
+constexpr std::array<std::string_view, 10> kFixedReasons = {
+    kNotAFileName, kTooManyLinks, kReadOnly, kFolder, kDevice,
+    kNotRegular,   kPipe,         kSocket,   kStream, kPathTooLong};
+
+constexpr std::string_view kPlaceholder = "%1";
+
+[[maybe_unused]] std::string NumberedError(unsigned long number) {
+    std::string text(kErrorNumber);
+    text.replace(text.find(kPlaceholder), kPlaceholder.size(), std::to_string(number));
+    return text;
+}
+
+} // namespace
+
+ReasonText ReasonTextOf(std::string_view reason) {
+    for (std::string_view fixed : kFixedReasons) {
+        if (reason == fixed)
+            return {fixed, {}};
+    }
+    const std::string_view prefix = kErrorNumber.substr(0, kErrorNumber.find(kPlaceholder));
+    const std::string_view suffix =
+        kErrorNumber.substr(kErrorNumber.find(kPlaceholder) + kPlaceholder.size());
+    if (reason.size() > prefix.size() + suffix.size() && reason.starts_with(prefix) &&
+        reason.ends_with(suffix)) {
+        const std::string_view number =
+            reason.substr(prefix.size(), reason.size() - prefix.size() - suffix.size());
+        if (number.find_first_not_of("0123456789") == std::string_view::npos)
+            return {kErrorNumber, std::string(number)};
+    }
+    return {kPlaceholder, std::string(reason)};
+}
+
+} // namespace orbika
+
 #ifndef _WIN32
 
 #include <cerrno>
@@ -24,14 +91,14 @@ std::string Reason(int error) {
 // What kind of thing a non-regular file is, for the refusal.
 std::string NotRegular(mode_t mode) {
     if (S_ISDIR(mode))
-        return "It is a folder, not a file.";
+        return std::string(kFolder);
     if (S_ISFIFO(mode))
-        return "It is a named pipe, not a file.";
+        return std::string(kPipe);
     if (S_ISSOCK(mode))
-        return "It is a socket, not a file.";
+        return std::string(kSocket);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "It is a device, not a file.";
-    return "It is not a regular file.";
+        return std::string(kDevice);
+    return std::string(kNotRegular);
 }
 
 std::string Folder(const std::string& path) {
@@ -103,12 +170,12 @@ SaveTarget CheckSaveTarget(const std::string& path) {
     SaveTarget target;
     const std::string base = BaseName(path);
     if (path.empty() || base.empty() || base == "." || base == "..") {
-        target.error = "That is not a file name.";
+        target.error = kNotAFileName;
         return target;
     }
     const auto final = FinalTarget(path);
     if (!final) {
-        target.error = "Too many symbolic links lead to it.";
+        target.error = kTooManyLinks;
         return target;
     }
     target.path = *final;
@@ -124,7 +191,7 @@ SaveTarget CheckSaveTarget(const std::string& path) {
     }
     target.replaces = unsigned(info.st_mode & 07777);
     if ((info.st_mode & 0222) == 0 || access(target.path.c_str(), W_OK) != 0) {
-        target.error = "The file is read-only.";
+        target.error = kReadOnly;
         target.readOnly = true;
     }
     return target;
@@ -215,7 +282,7 @@ std::string Reason(DWORD error) {
     while (!sentence.empty() && (iswspace(sentence.back()) || sentence.back() == L'.'))
         sentence.pop_back();
     if (sentence.empty())
-        return "Error " + std::to_string(error) + ".";
+        return NumberedError(error);
     return Utf8(sentence) + ".";
 }
 
@@ -238,20 +305,19 @@ bool IsDeviceName(const fs::path& path) {
 // Why a path cannot name a file of its own, or nothing when it can.
 std::optional<std::string> NotAFile(const fs::path& path) {
     if (IsDeviceName(path))
-        return "It is a device, not a file.";
+        return std::string(kDevice);
     // A colon past the drive's names a stream inside another file.
     const std::wstring text = path.wstring();
     const std::size_t root = path.has_root_name() ? path.root_name().wstring().size() : 0;
     if (text.find(L':', root) != std::wstring::npos)
-        return "It is a stream inside another file, not a file.";
+        return std::string(kStream);
     if (fs::absolute(path).wstring().size() >= MAX_PATH)
-        return "The path is longer than the 259 characters Windows allows.";
+        return std::string(kPathTooLong);
     return std::nullopt;
 }
 
 std::string NotRegular(fs::file_type type) {
-    return type == fs::file_type::directory ? "It is a folder, not a file."
-                                            : "It is not a regular file.";
+    return std::string(type == fs::file_type::directory ? kFolder : kNotRegular);
 }
 
 class Handle {
@@ -289,7 +355,7 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     if (!handle.valid())
         return {{}, Reason(GetLastError())};
     if (GetFileType(handle.get()) != FILE_TYPE_DISK)
-        return {{}, "It is a device, not a file."};
+        return {{}, std::string(kDevice)};
     ReadOutcome outcome;
     outcome.bytes.resize(maxBytes);
     std::size_t got = 0;
@@ -313,14 +379,14 @@ SaveTarget CheckSaveTarget(const std::string& path) {
     const fs::path name = FsPath(path);
     const fs::path base = name.filename();
     if (path.empty() || base.empty() || base == "." || base == "..") {
-        target.error = "That is not a file name.";
+        target.error = kNotAFileName;
         return target;
     }
     std::error_code error;
     fs::path final = name;
     for (int depth = 0; fs::is_symlink(final, error); ++depth) {
         if (depth == 40) {
-            target.error = "Too many symbolic links lead to it.";
+            target.error = kTooManyLinks;
             return target;
         }
         const fs::path link = fs::read_symlink(final, error);
@@ -345,7 +411,7 @@ SaveTarget CheckSaveTarget(const std::string& path) {
     }
     target.replaces = unsigned(attributes);
     if (attributes & FILE_ATTRIBUTE_READONLY) {
-        target.error = "The file is read-only.";
+        target.error = kReadOnly;
         target.readOnly = true;
     }
     return target;

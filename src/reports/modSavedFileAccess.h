@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orbika {
 
@@ -35,5 +36,15 @@ SaveTarget CheckSaveTarget(const std::string& path);
 // it once complete. The new file gets the replaced file's permission bits, or the user's default
 // for a new one. Empty when done; otherwise why not.
 std::string WriteFileAtomically(const SaveTarget& target, const std::string& bytes);
+
+// A reason above as a front end shows it in its language: the sentence the translators know it
+// by (context "SavedFileAccess") and what stands for the sentence's %1, such as an error's
+// number. A sentence of the system's own, already in the system's language, comes back as "%1"
+// with the sentence itself as the detail.
+struct ReasonText {
+    std::string_view sentence;
+    std::string detail;
+};
+ReasonText ReasonTextOf(std::string_view reason);
 
 } // namespace orbika

@@ -1,6 +1,7 @@
 #pragma once
 // The tool table: one row says everything that differs between the tools, and every other list
-// of tools in the program is derived from it.
+// of tools in the program is derived from it. Its texts are English data, compared here and in
+// the windows; a window shows them through ToolText (widgets/ToolText.h).
 
 #include "birth/modBirthData.h"
 #include "planets/modPlanetSigns.h"

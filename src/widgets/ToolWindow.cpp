@@ -1,6 +1,7 @@
 #include "ToolWindow.h"
 
 #include "ToolHost.h"
+#include "ToolText.h"
 #include "tools/Tools.h"
 
 #include <QAbstractButton>
@@ -20,8 +21,7 @@ ToolWindow::ToolWindow(ToolHost& host, ReadingKind kind, ToolWindowRole role,
       m_layout(new QVBoxLayout(m_body)) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(ToolOf(kind).windowCaption.data(),
-                                     qsizetype(ToolOf(kind).windowCaption.size())));
+    setWindowTitle(ToolText(ToolOf(kind).windowCaption));
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_body->setObjectName(objectName + QStringLiteral("_body"));
@@ -47,6 +47,15 @@ ToolWindow::ToolWindow(ToolHost& host, ReadingKind kind, ToolWindowRole role,
             }
         });
     }
+}
+
+void ToolWindow::fitToBody() {
+    adjustSize();
+    if (m_body->minimumWidth() != m_body->maximumWidth() || !m_body->hasHeightForWidth())
+        return;
+    const QSize frame = sizeHint() - m_body->sizeHint();
+    const int width = m_body->width();
+    resize(QSize(width, std::max(m_body->heightForWidth(width), m_body->minimumHeight())) + frame);
 }
 
 void ToolWindow::addKey(const QKeySequence& key, QAbstractButton* button) {

@@ -34,6 +34,10 @@ public:
     void setEntryWindow(ToolWindow* entry) { m_entry = entry; }
     // Back: unload this window and show the entry window again as the user left it.
     void backToEntry();
+    // Sizes the window to its body. A body of fixed width gets the height its contents take at
+    // that width: adjustSize() alone asks for the height at the width the body's hint wants, and
+    // wrapped texts (longer in some languages) can want more than the body is given.
+    void fitToBody();
     // An entry window's tool result window, loaded with the tool's current reading if none is;
     // null from windows that have none.
     virtual ToolWindow* ensureResultWindow() { return nullptr; }

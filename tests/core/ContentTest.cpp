@@ -6,6 +6,8 @@
 #include "content/PlanetTexts.h"
 #include "content/ShellTexts.h"
 #include "content/SunSignTexts.h"
+#include "links/PageAddresses.h"
+#include "links/modBanners.h"
 #include "tools/Tools.h"
 
 #include <algorithm>
@@ -140,6 +142,32 @@ TEST(Content, WindowTextsHaveTheirLengthsAndFixedWords) {
     }
     EXPECT_GE(kAboutDescription.size(), 450u);
     EXPECT_LE(kAboutDescription.size(), 550u);
+}
+
+// Every banner, in every language, is its lead-in and the site's address in one sentence, with
+// no placeholder left; the English ones read as designed.
+TEST(Content, BannersJoinTheirLeadInAndTheSiteInEveryLanguage) {
+    const std::string site(SiteAddress());
+    EXPECT_EQ(MainBannerText(Language::English), std::string(kMainBannerLead) + site + " Now");
+    EXPECT_EQ(ForumBannerText(Language::English), std::string(kForumBannerLead) + site + " Now");
+    EXPECT_EQ(CareerForumBannerText(Language::English),
+              std::string(kCareerForumBannerLead) + "Click Here To Visit " + site + " Now.");
+    EXPECT_EQ(AboutHomePageText(Language::English),
+              "Click here to visit " + std::string(kHomePageAddress));
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        const ShellTextSet texts = ShellTexts(language);
+        for (const auto& [banner, lead] :
+             {std::pair{MainBannerText(language), texts.mainBannerLead},
+              std::pair{ForumBannerText(language), texts.forumBannerLead},
+              std::pair{CareerResultBannerText(language), texts.careerForumBannerLead}}) {
+            EXPECT_TRUE(banner.starts_with(lead)) << banner;
+            EXPECT_NE(banner.find(site, lead.size()), std::string::npos) << banner;
+            EXPECT_EQ(banner.find('%'), std::string::npos) << banner;
+        }
+        EXPECT_EQ(CareerForumBannerText(language), CareerResultBannerText(language) + ".");
+        EXPECT_NE(AboutHomePageText(language).find(kHomePageAddress), std::string::npos);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
 #include "financial/modFinancialAstrology.h"
+#include "reports/modSavedFileAccess.h"
 #include "reports/modSavedReading.h"
 #include "reports/modSavedReadingFiles.h"
 #include "tools/ReadingState.h"
@@ -199,6 +200,31 @@ TEST(SavedFileOnDisk, TheNameIsLookedAtFirstAndOnlyARegularFileIsRead) {
     EXPECT_EQ(notAFile.reason, "It is a folder, not a file.");
     EXPECT_EQ(OpenSavedReading(ReadingKind::Career, folder / "missing.zod").verdict,
               OpenVerdict::Refused);
+}
+
+// The front ends translate a reason by the sentence it was made from; what the system said
+// itself is shown as it is.
+TEST(SavedFileReasons, ComeBackAsTheSentenceTheTranslatorsKnow) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const struct {
+        std::string reason;
+        std::string_view sentence;
+        std::string detail;
+    } cases[] = {
+        {CheckSaveTarget(folder).error, "It is a folder, not a file.", ""},
+        {CheckSaveTarget(folder + "/..").error, "That is not a file name.", ""},
+        {"Error 1392.", "Error %1.", "1392"},
+        {"Error 12a.", "%1", "Error 12a."},
+        {"Error .", "%1", "Error ."},
+        {"No such file or directory.", "%1", "No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ReasonText text = ReasonTextOf(c.reason);
+        EXPECT_EQ(text.sentence, c.sentence);
+        EXPECT_EQ(text.detail, c.detail);
+    }
 }
 
 TEST(SavedFileKind, IsTheToolWhoseExtensionEndsTheName) {

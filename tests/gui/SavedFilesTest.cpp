@@ -1,6 +1,8 @@
 #include "GuiFixture.h"
 #include "HostileFiles.h"
 #include "birth/modBirthData.h"
+#include "content/Language.h"
+#include "platform/Text.h"
 
 #include "reports/SavedReadingFiles.h"
 #include "reports/modSavedReading.h"
@@ -43,6 +45,16 @@ protected:
         click("cmdOpen", entry);
         return entry;
     }
+    // A fresh main window whose windows speak `language`.
+    void restartIn(content::Language language) {
+        main.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        content::SetDisplayLanguage(language);
+        main = std::make_unique<frmMDI>(platform);
+        main->resize(1280, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    }
     QTemporaryDir dir;
 };
 
@@ -66,6 +78,36 @@ TEST_F(SavedFiles, FinancialReadingComesBackFromItsFile) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(find<QLabel>("lblStarSign", result)->text(), "Pisces");
     EXPECT_EQ(main->readings().financial.Birth.Year, 2000);
+}
+
+// Saved files name the month in English whatever language the windows speak: a reading saved in
+// one language opens in the other.
+TEST_F(SavedFiles, AReadingSavedInOneLanguageOpensInTheOther) {
+    using content::Language;
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { content::SetDisplayLanguage(Language::English); }
+    } englishAfterwards;
+    const std::pair<Language, Language> ways[] = {{Language::Spanish, Language::English},
+                                                  {Language::English, Language::Spanish}};
+    for (const auto& [saving, opening] : ways) {
+        SCOPED_TRACE(std::string(content::LanguageCode(saving)));
+        const QString path =
+            dir.filePath(QStringLiteral("ada-%1.zod").arg(Q(content::LanguageCode(saving))));
+        restartIn(saving);
+        saveFrom(0, "  Ada King  ", 5, "March", 2000, path);
+        EXPECT_EQ(ReadAll(path), ReadAll(Fixture("ada-5-march-2000.zod"))) << "byte for byte";
+
+        restartIn(opening);
+        ToolWindow* entry = openFrom(0, path);
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(find<QComboBox>("cboMonth", entry)->currentText(),
+                  Q(content::MonthNames(opening)[2]));
+        ToolWindow* result = toolWindow("frmFinancialAstrologyDisplay");
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(find<QLabel>("lblStarSign", result)->text(),
+                  Q(content::SignNames(opening)[std::size_t(ZodiacSign::Pisces)]));
+        EXPECT_EQ(main->readings().financial.Birth.Month, 3);
+    }
 }
 
 TEST_F(SavedFiles, CareerReadingKeepsTheBlanksAroundTheName) {

@@ -3,6 +3,7 @@
 #include "app/StartApplication.h"
 #include "app/WelcomePanel.h"
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 #include "content/Version.h"
 #include "links/PageAddresses.h"
 #include "platform/Text.h"
@@ -287,6 +288,28 @@ TEST_F(ShellTest, ToolCyclesLeaveNoWidgetBehind) {
     for (int round = 0; round < 10; ++round)
         cycle();
     EXPECT_EQ(QApplication::allWidgets().size(), before);
+}
+
+// Every text of a tool's entry window is shown whole in each language, though the longer texts
+// of one language want more room than the window's fixed width gives.
+TEST_F(ShellTest, EntryWindowsShowTheirWrappedTextsWholeInEveryLanguage) {
+    for (const content::Language language : content::kLanguages) {
+        content::SetDisplayLanguage(language);
+        for (const Tool& tool : Tools()) {
+            SCOPED_TRACE(std::string(content::LanguageCode(language)) + " " +
+                         std::string(tool.caption));
+            ToolWindow* entry = openTool(int(IndexOf(tool.kind)));
+            ASSERT_NE(entry, nullptr);
+            for (const QLabel* label : entry->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->wordWrap()) {
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                        << label->objectName().toStdString();
+                }
+            }
+            entry->close();
+        }
+    }
+    content::SetDisplayLanguage(content::Language::English);
 }
 
 } // namespace
