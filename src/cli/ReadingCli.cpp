@@ -63,6 +63,13 @@ std::string Say(Language language, std::string_view source,
     return SayIn(language, kContext, source, values);
 }
 
+// Why the saved-file core could not read or write a file: its own sentences translated, the
+// system's as the system wrote them.
+std::string Reason(Language language, std::string_view reason) {
+    const ReasonText text = ReasonTextOf(reason);
+    return SayIn(language, kSavedFileContext, text.sentence, {text.detail});
+}
+
 // The help: the kinds come from the tool table, each with the years it reads.
 std::string Usage(Language language) {
     std::string text =
@@ -612,7 +619,7 @@ int OpenFile(const std::string& path, const Options& options, std::ostream& out)
     if (opened.verdict == OpenVerdict::Unreadable) {
         //: %1 the file's path, %2 why it cannot be read
         throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Cannot read %1: %2"),
-                          {Visible(path), SayIn(language, kSavedFileContext, opened.reason)}),
+                          {Visible(path), Reason(language, opened.reason)}),
                       kExitFailure};
     }
     if (opened.verdict != OpenVerdict::Accepted)
@@ -644,7 +651,7 @@ int SaveFile(const Kind& kind, BirthInput input, const std::string& path, Langua
         return Refusal{SayIn(language, kSavedReadingContext,
                              QT_TRANSLATE_NOOP("SavedReadingFiles",
                                                "The reading could not be saved to \"%1\".\n%2"),
-                             {Visible(target), SayIn(language, kSavedFileContext, reason)}),
+                             {Visible(target), Reason(language, reason)}),
                        kExitFailure};
     };
     const SaveTarget checked = CheckSaveTarget(target);

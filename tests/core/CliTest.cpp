@@ -666,6 +666,20 @@ TEST(ReadingCli, MessagesAndHelpFollowTheLanguage) {
                   std::string(content::Translate(language, "BirthData", kMsgEnterYourName)) + "\n");
         EXPECT_EQ(RunCli(badLetters, environment).err,
                   std::string(content::Translate(language, "BirthData", kMsgOnlyLetters)) + "\n");
+        // The saved-file core's reasons too.
+        QTemporaryDir dir;
+        const QString readOnly = dir.filePath("read-only.zod");
+        QFile file(readOnly);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const Outcome saved = RunCli(
+            {"save", "financial", "--name", "Ada", "--date", "2000-03-05", readOnly.toStdString()},
+            environment);
+        EXPECT_NE(saved.err.find(
+                      content::Translate(language, "SavedFileAccess", "The file is read-only.")),
+                  std::string::npos)
+            << saved.err;
         const std::string help = RunCli({"--help"}, environment).out;
         for (const Tool& tool : Tools()) {
             const std::string line = content::FillPlaceholders(
