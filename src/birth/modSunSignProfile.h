@@ -2,6 +2,7 @@
 // The sun-sign profile of the Financial reading: eleven texts per sign.
 
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 
 #include <string>
 
@@ -23,7 +24,8 @@ struct SunSignProfile {
     bool operator==(const SunSignProfile&) const = default;
 };
 
-// Replaces every field of `profile` with the sign's values.
-void StarSignDescription(ZodiacSign sign, SunSignProfile& profile);
+// Replaces every field of `profile` with the sign's values in that language.
+void StarSignDescription(ZodiacSign sign, SunSignProfile& profile,
+                         content::Language language = content::Language::English);
 
 } // namespace orbika

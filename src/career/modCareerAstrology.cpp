@@ -1,7 +1,6 @@
 #include "modCareerAstrology.h"
 
 #include "birth/modBirthData.h"
-#include "content/CareerTexts.h"
 
 namespace orbika {
 
@@ -23,8 +22,6 @@ constexpr std::array<std::array<std::int16_t, 12>, 12> kRatings = {{
     {1, 3, 2, 2, 2, 2, 1, 3, 2, 3, 3, 2}, // Planning
 }};
 
-// One list per rating value, indexed by attribute.
-
 } // namespace
 
 namespace modCareerAstrology {
@@ -33,29 +30,29 @@ std::int16_t Rating(int sign, int attribute) {
     return kRatings[std::size_t(attribute)][std::size_t(sign)];
 }
 
-std::string_view RatingSentence(int attribute, int rating) {
+std::string_view RatingSentence(int attribute, int rating, content::Language language) {
     const int list = rating == 1 ? 0 : rating == 2 ? 1 : 2;
-    return content::kCareerSentences[std::size_t(list)][std::size_t(attribute)];
+    return content::CareerSentences(language)[std::size_t(list)][std::size_t(attribute)];
 }
 
 } // namespace modCareerAstrology
 
-CareerProfile LookUpCareerProfile(ZodiacSign sign) {
+CareerProfile LookUpCareerProfile(ZodiacSign sign, content::Language language) {
     CareerProfile profile;
     profile.Sign = sign;
-    profile.Text = content::kCareerTexts[std::size_t(sign)];
+    profile.Text = content::CareerTexts(language)[std::size_t(sign)];
     profile.Attributes =
-        RatedAttributes(int(sign), modCareerAstrology::kAttributeLabels, modCareerAstrology::Rating,
-                        modCareerAstrology::RatingSentence);
+        RatedAttributes(int(sign), content::CareerAttributeLabels(language),
+                        modCareerAstrology::Rating, modCareerAstrology::RatingSentence, language);
     return profile;
 }
 
-CareerReading MakeCareerReading(BirthData birth) {
+CareerReading MakeCareerReading(BirthData birth, content::Language language) {
     CareerReading reading;
     reading.Birth = std::move(birth);
     reading.Sign = FindSunSign(reading.Birth.Month, reading.Birth.Day);
     if (reading.Sign)
-        reading.Profile = LookUpCareerProfile(*reading.Sign);
+        reading.Profile = LookUpCareerProfile(*reading.Sign, language);
     return reading;
 }
 

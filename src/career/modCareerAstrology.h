@@ -31,13 +31,17 @@ inline const content::AttributeTexts& kAttributeLabels = content::kCareerAttribu
 
 std::int16_t Rating(int sign, int attribute);
 // 1 and 2 pick their own sentence, anything else the third.
-std::string_view RatingSentence(int attribute, int rating);
+std::string_view RatingSentence(int attribute, int rating,
+                                content::Language language = content::Language::English);
 
 } // namespace modCareerAstrology
 
-CareerProfile LookUpCareerProfile(ZodiacSign sign);
+CareerProfile LookUpCareerProfile(ZodiacSign sign,
+                                  content::Language language = content::Language::English);
 
-// The reading of that birth data: the name as typed, the sun sign and its career profile.
-CareerReading MakeCareerReading(BirthData birth);
+// The reading of that birth data: the name as typed, the sun sign and its career profile, written
+// in that language.
+CareerReading MakeCareerReading(BirthData birth,
+                                content::Language language = content::Language::English);
 
 } // namespace orbika

@@ -1,9 +1,12 @@
 #include "ReadingCli.h"
 
+#include "LanguageChoice.h"
 #include "Text.h"
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
 #include "career/modCareerAstrology.h"
+#include "content/Translatable.h"
+#include "content/Translations.h"
 #include "content/Version.h"
 #include "financial/modFinancialAstrology.h"
 #include "planets/modPlanetSigns.h"
@@ -24,43 +27,99 @@ namespace orbika::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using content::Label;
+using content::Language;
+
+// lupdate files the messages of orbika-reading under this context.
+constexpr const char* kContext = "orbika-reading";
+// The entry windows' messages, which the command line repeats.
+constexpr const char* kBirthDataContext = "BirthData";
+// The reasons the saved-file core gives for a file it cannot read or write.
+constexpr const char* kSavedFileContext = "SavedFileAccess";
+// The saved-file messages of the windows, which the command line repeats.
+constexpr const char* kSavedReadingContext = "SavedReadingFiles";
+// The tool table's captions, as the windows show them.
+constexpr const char* kToolsContext = "Tools";
+
+// The tool table holds its help lines as data, for orbika-reading alone: they are marked here for
+// the translators.
+[[maybe_unused]] constexpr const char* kToolHelpLines[] = {
+    QT_TRANSLATE_NOOP("orbika-reading", "sun sign, its profile and the financial profile"),
+    QT_TRANSLATE_NOOP("orbika-reading", "sun sign and the career profile"),
+    QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Lucky Sign: Jupiter's sign"),
+    QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Communication Sign: Mercury's sign"),
+    QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Energy Sign: Vesta's sign"),
+    QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Power Sign: Pluto's sign"),
+};
+
+// A text of the command line in the language, with %1, %2 … filled in.
+std::string SayIn(Language language, const char* context, std::string_view source,
+                  std::initializer_list<std::string_view> values = {}) {
+    return content::FillPlaceholders(content::Translate(language, context, source), values);
+}
+
+std::string Say(Language language, std::string_view source,
+                std::initializer_list<std::string_view> values = {}) {
+    return SayIn(language, kContext, source, values);
+}
+
+// Why the saved-file core could not read or write a file: its own sentences translated, the
+// system's as the system wrote them.
+std::string Reason(Language language, std::string_view reason) {
+    const ReasonText text = ReasonTextOf(reason);
+    return SayIn(language, kSavedFileContext, text.sentence, {text.detail});
+}
 
 // The help: the kinds come from the tool table, each with the years it reads.
-const std::string& Usage() {
-    static const std::string usage = [] {
-        std::string text =
-            "Usage: orbika-reading KIND --name NAME --date YYYY-MM-DD [--json] [--report]\n"
-            "       orbika-reading open FILE [--json] [--report]\n"
-            "       orbika-reading save KIND --name NAME --date YYYY-MM-DD FILE\n"
-            "\n"
-            "Gives an Orbika Finance Astrology reading for a name and birth date.\n"
-            "\n"
-            "KIND is one of:\n";
-        for (const Tool& tool : Tools()) {
-            const YearRange years = YearsOf(tool);
-            std::string word(tool.commandWord);
-            word.resize(std::max<std::size_t>(word.size() + 1, 15), ' ');
-            text += "  " + word + std::string(tool.commandHelp) + " (years " +
-                    std::to_string(years.first) + "-" + std::to_string(years.last) + ")\n";
-        }
-        text += "\n"
-                "Options:\n"
-                "  --name NAME    the person's name (the planet-sign readings take letters and "
-                "blanks)\n"
-                "  --date DATE    the birth date, YYYY-MM-DD\n"
-                "  --json         print the reading as one JSON object\n"
-                "  --report       print the Financial or Career report as the report window "
-                "shows it\n"
-                "  --help         print this help and exit\n"
-                "  --version      print the version and exit\n"
-                "\n"
-                "open reads a saved reading (.zod: Financial, .cwc: Career) and prints it; save "
-                "writes one.\n"
-                "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage or input "
-                "refused.\n";
-        return text;
-    }();
-    return usage;
+std::string Usage(Language language) {
+    std::string text =
+        Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                        "Usage: orbika-reading KIND --name NAME --date YYYY-MM-DD "
+                                        "[--json] [--report]\n"
+                                        "       orbika-reading open FILE [--json] [--report]\n"
+                                        "       orbika-reading save KIND --name NAME --date "
+                                        "YYYY-MM-DD FILE")) +
+        "\n\n" +
+        Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Gives an Orbika Finance Astrology "
+                                                          "reading for a name and birth date.")) +
+        "\n\n" + Say(language, QT_TRANSLATE_NOOP("orbika-reading", "KIND is one of:")) + "\n";
+    for (const Tool& tool : Tools()) {
+        const YearRange years = YearsOf(tool);
+        std::string word(tool.commandWord);
+        word.resize(std::max<std::size_t>(word.size() + 1, 15), ' ');
+        //: %1 what the reading gives, %2 and %3 the first and last year it reads
+        text += "  " + word +
+                Say(language, QT_TRANSLATE_NOOP("orbika-reading", "%1 (years %2-%3)"),
+                    {Say(language, tool.commandHelp), std::to_string(years.first),
+                     std::to_string(years.last)}) +
+                "\n";
+    }
+    text += "\n" + Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Options:")) + "\n";
+    for (const char* option : {
+             QT_TRANSLATE_NOOP("orbika-reading", "  --name NAME    the person's name (the "
+                                                 "planet-sign readings take letters and blanks)"),
+             QT_TRANSLATE_NOOP("orbika-reading", "  --date DATE    the birth date, YYYY-MM-DD"),
+             QT_TRANSLATE_NOOP("orbika-reading",
+                               "  --json         print the reading as one JSON object"),
+             QT_TRANSLATE_NOOP("orbika-reading", "  --report       print the Financial or Career "
+                                                 "report as the report window shows it"),
+             QT_TRANSLATE_NOOP("orbika-reading", "  --lang CODE    write in that language: en or "
+                                                 "es (without it LANGUAGE, LC_ALL, LC_MESSAGES "
+                                                 "and LANG choose)"),
+             QT_TRANSLATE_NOOP("orbika-reading", "  --help         print this help and exit"),
+             QT_TRANSLATE_NOOP("orbika-reading", "  --version      print the version and exit"),
+         })
+        text += Say(language, option) + "\n";
+    text += "\n" +
+            Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                            "open reads a saved reading (.zod: Financial, .cwc: "
+                                            "Career) and prints it; save writes one.")) +
+            "\n" +
+            Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                            "Exit status: 0 done, 1 a file could not be read or "
+                                            "written, 2 bad usage or input refused.")) +
+            "\n";
+    return text;
 }
 
 constexpr std::string_view kVersion = "orbika-reading " ORBIKA_VERSION "\n";
@@ -94,8 +153,10 @@ std::optional<int> Digits(std::string_view text) {
 
 // YYYY-MM-DD, with one- or two-digit month and day. Only the shape is checked here; whether the
 // day exists is the entry windows' check.
-BirthInput ParseDate(std::string_view text) {
-    const Refusal bad{"The date must be written YYYY-MM-DD, for example 1975-03-21."};
+BirthInput ParseDate(std::string_view text, Language language) {
+    const Refusal bad{Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                                      "The date must be written YYYY-MM-DD, for "
+                                                      "example 1975-03-21."))};
     const auto first = text.find('-');
     const auto second = first == std::string_view::npos ? first : text.find('-', first + 1);
     if (second == std::string_view::npos || first != 4)
@@ -111,12 +172,15 @@ BirthInput ParseDate(std::string_view text) {
 
 // The entry window's checks, in its order: the planet-sign name filter (typed letters become
 // capitals), the name, the years of the reading's list, the date.
-void Check(const Kind& kind, BirthInput& input) {
+void Check(const Kind& kind, BirthInput& input, Language language) {
+    const auto refuse = [language](std::string_view message) {
+        return Refusal{SayIn(language, kBirthDataContext, message)};
+    };
     if (IsPlanet(kind)) {
         for (char& c : input.Name) {
             const NameKeyVerdict verdict = FilterNameKey(static_cast<unsigned char>(c));
             if (verdict.warn)
-                throw Refusal{std::string(kMsgOnlyLetters)};
+                throw refuse(kMsgOnlyLetters);
             c = static_cast<char>(verdict.code);
         }
     }
@@ -125,15 +189,19 @@ void Check(const Kind& kind, BirthInput& input) {
     // the date check could look at it.
     const BirthDataVerdict nameOnly = ValidateBirthData(kind.nameRule, input.Name, 0, 0, firstYear);
     if (!nameOnly.accepted)
-        throw Refusal{std::string(nameOnly.message)};
+        throw refuse(nameOnly.message);
     if (input.Year < firstYear || input.Year > lastYear) {
-        throw Refusal{"The " + std::string(kind.caption) + " reading covers the years " +
-                      std::to_string(firstYear) + " to " + std::to_string(lastYear) + "."};
+        //: %1 the reading's name, %2 and %3 the first and last year it reads
+        throw Refusal{
+            Say(language,
+                QT_TRANSLATE_NOOP("orbika-reading", "The %1 reading covers the years %2 to %3."),
+                {SayIn(language, kToolsContext, kind.caption), std::to_string(firstYear),
+                 std::to_string(lastYear)})};
     }
     const BirthDataVerdict verdict =
         ValidateBirthData(kind.nameRule, input.Name, input.Day - 1, input.Month - 1, input.Year);
     if (!verdict.accepted)
-        throw Refusal{std::string(verdict.message)};
+        throw refuse(verdict.message);
 }
 
 std::string IsoDate(const BirthInput& input) {
@@ -214,65 +282,92 @@ Json Header(std::string_view kind, const std::string& name, const BirthInput& in
 struct Options {
     bool json = false;
     bool report = false;
+    Language language = Language::English;
 };
 
-// Prints the object as one line, with the report's text in it when asked for.
+// Prints the object as one line, with the report's text in it when asked for, and the language
+// its prose is written in.
 int PrintJson(Json& object, const Options& options, const std::vector<ReportEntry>& report,
               std::ostream& out) {
     if (options.report)
-        object["report"] = ReportPlainText(ComposeReport(report));
+        object["report"] = ReportPlainText(ComposeReport(report, options.language));
+    object["language"] = content::LanguageCode(options.language);
     out << object.dump() << "\n";
     return kExitOk;
 }
 
+// A label of the content tables, "Element: ", as the reading's heading "Element:".
+std::string Heading(Label label, Language language) {
+    std::string text(content::LabelText(label, language));
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The sign's name in the language; the JSON's identifiers use the English one, SignName.
+std::string_view ShownSign(std::optional<ZodiacSign> sign, Language language) {
+    return sign ? content::SignNames(language)[std::size_t(*sign)] : std::string_view();
+}
+
+std::string SunSignLine(std::optional<ZodiacSign> sign, Language language) {
+    return Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Sun Sign: %1"),
+               {ShownSign(sign, language)});
+}
+
 int PrintFinancial(const BirthInput& input, const Options& options, std::ostream& out) {
-    FinancialReading reading = MakeFinancialReading(input);
+    const Language language = options.language;
+    FinancialReading reading = MakeFinancialReading(input, language);
     const SunSignProfile& p = reading.SunSign;
 
     if (options.json) {
+        // Element, quality and the compatible signs are identifiers of the schema: English.
+        SunSignProfile english;
+        if (reading.Sign)
+            StarSignDescription(*reading.Sign, english);
         Json object = Header("financial", reading.Birth.Name, input);
         object["sign"] = SignName(reading.Sign);
         object["profile"] = {
-            {"element", p.Element},
-            {"quality", p.Quality},
+            {"element", english.Element},
+            {"quality", english.Quality},
             {"rulingPlanet", p.RulingPlanet},
             {"positiveTraits", p.PositiveTraits},
             {"negativeTraits", p.NegativeTraits},
             {"luckyNumbers", LuckyNumbers(p.LuckyNumber)},
             {"luckyColor", p.LuckyColor},
             {"luckyDay", p.LuckyDay},
-            {"compatibleSigns", ListItems(p.Compatibility, {" & ", " and ", ", "})},
+            {"compatibleSigns", ListItems(english.Compatibility, {" & ", " and ", ", "})},
             {"famousPeople", ListItems(p.FamousPersons, {", "})},
             {"birthStone", p.BirthStone},
         };
         object["text"] = reading.Financial.Text;
         object["attributes"] = AttributesJson(reading.Financial.Attributes, reading.Sign,
                                               modFinancialAstrology::Rating);
-        return PrintJson(object, options, FinancialReportEntries(reading), out);
+        return PrintJson(object, options, FinancialReportEntries(reading, language), out);
     }
     // On a terminal the name's control characters show as escapes.
     reading.Birth.Name = Visible(reading.Birth.Name);
     if (options.report) {
-        out << ReportPlainText(ComposeReport(FinancialReportEntries(reading)));
+        out << ReportPlainText(ComposeReport(FinancialReportEntries(reading, language), language));
         return kExitOk;
     }
-    out << "Name: " << reading.Birth.Name << "\n"
-        << "Date of Birth: " << DateOfBirth(input) << "\n"
-        << "Sun Sign: " << SignName(reading.Sign) << "\n"
-        << "Element: " << p.Element << "\n"
-        << "Quality: " << p.Quality << "\n"
-        << "Ruling Planet: " << p.RulingPlanet << "\n"
-        << "Lucky Number: " << p.LuckyNumber << "\n"
-        << "Lucky Color: " << p.LuckyColor << "\n"
-        << "Lucky Day: " << p.LuckyDay << "\n"
-        << "Compatibility: " << p.Compatibility << "\n"
-        << "Birth Stone: " << p.BirthStone << "\n"
-        << "Famous Personalities Born Under this Sign: " << p.FamousPersons << "\n\n"
-        << "Positive Traits:\n"
+    const auto label = [language](Label l) { return content::LabelText(l, language); };
+    out << label(Label::Name) << reading.Birth.Name << "\n"
+        << label(Label::DateOfBirth) << DateOfBirth(input, language) << "\n"
+        << SunSignLine(reading.Sign, language) << "\n"
+        << label(Label::Element) << p.Element << "\n"
+        << label(Label::Quality) << p.Quality << "\n"
+        << label(Label::RulingPlanet) << p.RulingPlanet << "\n"
+        << label(Label::LuckyNumber) << p.LuckyNumber << "\n"
+        << label(Label::LuckyColor) << p.LuckyColor << "\n"
+        << label(Label::LuckyDay) << p.LuckyDay << "\n"
+        << label(Label::Compatibility) << p.Compatibility << "\n"
+        << label(Label::BirthStone) << p.BirthStone << "\n"
+        << label(Label::FamousPersons) << p.FamousPersons << "\n\n"
+        << Heading(Label::PositiveTraits, language) << "\n"
         << p.PositiveTraits << "\n\n"
-        << "Negative Traits:\n"
+        << Heading(Label::NegativeTraits, language) << "\n"
         << p.NegativeTraits << "\n\n"
-        << "Financial Profile:\n"
+        << Heading(Label::FinancialProfile, language) << "\n"
         << reading.Financial.Text << "\n\n";
     for (const ProfileAttribute& attribute : reading.Financial.Attributes)
         out << Shown(attribute.Label) << ": " << attribute.Sentence << "\n";
@@ -286,7 +381,8 @@ std::string WithNewLines(std::string text) {
 }
 
 int PrintCareer(const BirthInput& input, const Options& options, std::ostream& out) {
-    CareerReading reading = MakeCareerReading(input);
+    const Language language = options.language;
+    CareerReading reading = MakeCareerReading(input, language);
     const CareerProfile& profile = *reading.Profile;
 
     if (options.json) {
@@ -295,17 +391,17 @@ int PrintCareer(const BirthInput& input, const Options& options, std::ostream& o
         object["text"] = WithNewLines(profile.Text);
         object["attributes"] =
             AttributesJson(profile.Attributes, reading.Sign, modCareerAstrology::Rating);
-        return PrintJson(object, options, CareerReportEntries(reading), out);
+        return PrintJson(object, options, CareerReportEntries(reading, language), out);
     }
     reading.Birth.Name = Visible(reading.Birth.Name);
     if (options.report) {
-        out << ReportPlainText(ComposeReport(CareerReportEntries(reading)));
+        out << ReportPlainText(ComposeReport(CareerReportEntries(reading, language), language));
         return kExitOk;
     }
-    out << "Name: " << reading.Birth.Name << "\n"
-        << "Date of Birth: " << DateOfBirth(input) << "\n"
-        << "Sun Sign: " << SignName(reading.Sign) << "\n\n"
-        << "Your Career Profile:\n"
+    out << content::LabelText(Label::Name, language) << reading.Birth.Name << "\n"
+        << content::LabelText(Label::DateOfBirth, language) << DateOfBirth(input, language) << "\n"
+        << SunSignLine(reading.Sign, language) << "\n\n"
+        << Heading(Label::YourCareerProfile, language) << "\n"
         << WithNewLines(profile.Text) << "\n\n";
     for (const ProfileAttribute& attribute : profile.Attributes)
         out << attribute.Label << ": " << attribute.Sentence << "\n";
@@ -314,32 +410,42 @@ int PrintCareer(const BirthInput& input, const Options& options, std::ostream& o
 
 int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& options,
                 std::ostream& out) {
-    if (options.report)
-        throw Refusal{"Only the financial and career readings have a report."};
-    const PlanetTool& info = *kind.planet;
-    const BirthEntries entries = EntriesOf(input);
-    const auto sign = LookUpSign(TableOf(info.body), input.Year, input.Month, input.Day);
-    const std::string signName(SignName(sign));
-    const std::string interpretation(sign ? info.interpretations[std::size_t(*sign)] : "");
+    const Language language = options.language;
+    if (options.report) {
+        throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Only the financial and "
+                                                                        "career readings have a "
+                                                                        "report."))};
+    }
+    const Body body = kind.planet->body;
+    const auto sign = LookUpSign(TableOf(body), input.Year, input.Month, input.Day);
+    const PlanetReadingTexts texts = PlanetReadingTextsOf(body, sign, language);
     if (options.json) {
         Json object = Header(kind.commandWord, input.Name, input);
-        object["body"] = TableOf(info.body).Body;
-        object["sign"] = signName;
-        object["interpretation"] = interpretation;
+        object["body"] = TableOf(body).Body;
+        object["sign"] = SignName(sign);
+        object["interpretation"] = texts.interpretation;
+        object["language"] = content::LanguageCode(language);
         out << object.dump() << "\n";
         return kExitOk;
     }
-    out << "Name: " << Visible(input.Name) << "\n"
-        << "Date of Birth: " << input.Day << " " << entries.month << " " << input.Year << "\n"
-        << info.bodyLine << "\n"
-        << info.placementLine << " " << signName << "\n";
-    if (!interpretation.empty())
-        out << "\n" << interpretation << "\n";
+    out << content::LabelText(Label::Name, language) << Visible(input.Name)
+        << "\n"
+        //: As the planet-sign windows write a birth date: %1 the day, %2 the month's name, %3
+        //: the year
+        << Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Date of Birth: %1 %2 %3"),
+               {std::to_string(input.Day),
+                content::MonthNames(language)[std::size_t(input.Month - 1)],
+                std::to_string(input.Year)})
+        << "\n"
+        << texts.bodyLine << "\n"
+        << texts.placementLine << " " << texts.signName << "\n";
+    if (!texts.interpretation.empty())
+        out << "\n" << texts.interpretation << "\n";
     return kExitOk;
 }
 
 int PrintReading(const Kind& kind, BirthInput input, const Options& options, std::ostream& out) {
-    Check(kind, input);
+    Check(kind, input, options.language);
     switch (kind.windows) {
     case WindowSet::Financial:
         return PrintFinancial(input, options, out);
@@ -357,12 +463,19 @@ struct Arguments {
     Options options;
 };
 
-std::string WithUsage(const std::string& message) {
-    return message + "\n\n" + Usage();
+std::string WithUsage(const std::string& message, Language language) {
+    return message + "\n\n" + Usage(language);
 }
 
-Arguments ParseArguments(const std::vector<std::string>& args) {
+//: %1 an option such as --name
+constexpr const char* kNeedsValue = QT_TRANSLATE_NOOP("orbika-reading", "%1 needs a value.");
+
+//: %1 a word of the command line that has no place in it
+constexpr const char* kUnexpected = QT_TRANSLATE_NOOP("orbika-reading", "Unexpected %1.");
+
+Arguments ParseArguments(const std::vector<std::string>& args, Language language) {
     Arguments parsed;
+    parsed.options.language = language;
     // The word after --name or --date is its value whatever it is, so that a name may be empty or
     // start with "-"; these two are taken here, the flags, the words and any unknown option by
     // CLI11. As before, an option given twice counts once, its last value.
@@ -375,7 +488,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             const std::string prefix = std::string(option) + "=";
             if (arg == option) {
                 if (i + 1 == args.size())
-                    throw Refusal{WithUsage(arg + " needs a value.")};
+                    throw Refusal{WithUsage(Say(language, kNeedsValue, {arg}), language)};
                 *target = args[++i];
                 valued = target;
             } else if (arg.rfind(prefix, 0) == 0) {
@@ -400,76 +513,145 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         std::reverse(rest.begin(), rest.end());
         app.parse(rest);
     } catch (const CLI::ParseError& error) {
-        throw Refusal{WithUsage(Visible(error.what()))};
+        throw Refusal{WithUsage(Visible(error.what()), language)};
     }
     for (const std::string& extra : app.remaining()) {
-        if (extra.size() > 1 && extra[0] == '-')
-            throw Refusal{WithUsage("Unknown option " + Visible(extra) + ".")};
-        throw Refusal{WithUsage("Unexpected " + Visible(extra) + ".")};
+        if (extra.size() > 1 && extra[0] == '-') {
+            //: %1 what was given as an option
+            throw Refusal{
+                WithUsage(Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Unknown option %1."),
+                              {Visible(extra)}),
+                          language)};
+        }
+        throw Refusal{WithUsage(Say(language, kUnexpected, {Visible(extra)}), language)};
     }
     return parsed;
 }
 
+// --lang and its value, taken out of the arguments before anything else reads them. The words
+// after --name and --date stay their values, whatever they say.
+struct LanguageArgument {
+    std::optional<std::string> code; // the last one given
+    bool lacksValue = false;
+    std::vector<std::string> rest;
+};
+
+LanguageArgument TakeLanguage(const std::vector<std::string>& args) {
+    LanguageArgument taken;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--lang") {
+            if (i + 1 == args.size())
+                taken.lacksValue = true;
+            else
+                taken.code = args[++i];
+        } else if (arg.rfind("--lang=", 0) == 0) {
+            taken.code = arg.substr(std::string_view("--lang=").size());
+        } else {
+            taken.rest.push_back(arg);
+            if ((arg == "--name" || arg == "--date") && i + 1 < args.size())
+                taken.rest.push_back(args[++i]);
+        }
+    }
+    return taken;
+}
+
 // The name as the command line gives it: UTF-8 text no longer than a name box holds.
-void CheckName(const std::string& name) {
-    if (!Utf8Length(name))
-        throw Refusal{"The name is not valid UTF-8 text; check the terminal's character set."};
+void CheckName(const std::string& name, Language language) {
+    if (!Utf8Length(name)) {
+        throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                                      "The name is not valid UTF-8 text; check "
+                                                      "the terminal's character set."))};
+    }
     // Characters as a person sees them: an accent typed as a mark of its own adds none.
     const std::size_t length = NameLength(name);
     if (length > std::size_t(kMaxNameLength)) {
-        throw Refusal{"The name has " + std::to_string(length) +
-                      " characters; a name may have at most " + std::to_string(kMaxNameLength) +
-                      "."};
+        //: %1 how many characters the name has, %2 the most it may have
+        throw Refusal{Say(language,
+                          QT_TRANSLATE_NOOP("orbika-reading", "The name has %1 characters; a name "
+                                                              "may have at most %2."),
+                          {std::to_string(length), std::to_string(kMaxNameLength)})};
     }
     if (name.size() > kMaxNameBytes) {
-        throw Refusal{"The name takes " + std::to_string(name.size()) +
-                      " bytes; a name may take at most " + std::to_string(kMaxNameBytes) + "."};
+        //: %1 how many bytes the name takes, %2 the most it may take
+        throw Refusal{Say(language,
+                          QT_TRANSLATE_NOOP("orbika-reading",
+                                            "The name takes %1 bytes; a name may take at most %2."),
+                          {std::to_string(name.size()), std::to_string(kMaxNameBytes)})};
     }
 }
 
 BirthInput InputFrom(const Arguments& arguments) {
-    if (!arguments.name || !arguments.date)
-        throw Refusal{WithUsage("A reading needs --name and --date.")};
-    CheckName(*arguments.name);
-    BirthInput input = ParseDate(*arguments.date);
+    const Language language = arguments.options.language;
+    if (!arguments.name || !arguments.date) {
+        throw Refusal{
+            WithUsage(Say(language, QT_TRANSLATE_NOOP("orbika-reading",
+                                                      "A reading needs --name and --date.")),
+                      language)};
+    }
+    CheckName(*arguments.name, language);
+    BirthInput input = ParseDate(*arguments.date, language);
     input.Name = *arguments.name;
     return input;
 }
 
-const Kind& KindOf(const std::string& word) {
+const Kind& KindOf(const std::string& word, Language language) {
     const Kind* kind = ToolOfCommandWord(word);
-    if (!kind)
-        throw Refusal{WithUsage("Unknown reading " + Visible(word) + ".")};
+    if (!kind) {
+        //: %1 the word given for the kind of reading
+        throw Refusal{
+            WithUsage(Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Unknown reading %1."),
+                          {Visible(word)}),
+                      language)};
+    }
     return *kind;
 }
 
-constexpr std::string_view kCheckFile = "Please Check The File.";
+// The message the windows give for a file that is not a saved reading.
+constexpr const char* kCheckFile = QT_TRANSLATE_NOOP("SavedReadingFiles", "Please Check The File.");
 
 int OpenFile(const std::string& path, const Options& options, std::ostream& out) {
+    const Language language = options.language;
     const auto kind = ToolOfSavedFile(path);
     if (!kind)
-        throw Refusal{std::string(kCheckFile)};
+        throw Refusal{SayIn(language, kSavedReadingContext, kCheckFile)};
     const OpenedFile opened = OpenSavedReading(*kind, path);
-    if (opened.verdict == OpenVerdict::Unreadable)
-        throw Refusal{"Cannot read " + Visible(path) + ": " + opened.reason, kExitFailure};
+    if (opened.verdict == OpenVerdict::Unreadable) {
+        //: %1 the file's path, %2 why it cannot be read
+        throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Cannot read %1: %2"),
+                          {Visible(path), Reason(language, opened.reason)}),
+                      kExitFailure};
+    }
     if (opened.verdict != OpenVerdict::Accepted)
-        throw Refusal{std::string(kCheckFile)};
+        throw Refusal{SayIn(language, kSavedReadingContext, kCheckFile)};
     return PrintReading(ToolOf(*kind), opened.birth, options, out);
 }
 
-int SaveFile(const Kind& kind, BirthInput input, const std::string& path) {
-    if (IsPlanet(kind))
-        throw Refusal{"Only financial and career readings can be saved."};
-    Check(kind, input);
+int SaveFile(const Kind& kind, BirthInput input, const std::string& path, Language language) {
+    if (IsPlanet(kind)) {
+        throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Only financial and "
+                                                                        "career readings can be "
+                                                                        "saved."))};
+    }
+    Check(kind, input, language);
     const auto file = SavedFilePath(kind.kind, path);
-    if (!file)
-        throw Refusal{"\"" + Visible(path) + "\" is not a file name."};
+    if (!file) {
+        //: %1 what was given as the file
+        throw Refusal{Say(language,
+                          QT_TRANSLATE_NOOP("orbika-reading", "\"%1\" is not a file name."),
+                          {Visible(path)})};
+    }
+    // A saved reading holds the birth data only, the same in every language.
     const std::string content = SaveReadingContent(
         kind.windows == WindowSet::Financial ? MakeFinancialReading(input).Birth : input);
 
     const std::string target = file->string();
     auto failure = [&](const std::string& reason) {
-        return Refusal{"The reading could not be saved to \"" + Visible(target) + "\".\n" + reason,
+        //: %1 the file's path, %2 why it could not be written
+        return Refusal{SayIn(language, kSavedReadingContext,
+                             QT_TRANSLATE_NOOP("SavedReadingFiles",
+                                               "The reading could not be saved to \"%1\".\n%2"),
+                             {Visible(target), Reason(language, reason)}),
                        kExitFailure};
     };
     const SaveTarget checked = CheckSaveTarget(target);
@@ -482,10 +664,13 @@ int SaveFile(const Kind& kind, BirthInput input, const std::string& path) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    for (const std::string& arg : args) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const LocaleEnvironment& environment) {
+    const LanguageArgument taken = TakeLanguage(args);
+    const Language language = ChooseLanguage(taken.code, environment);
+    for (const std::string& arg : taken.rest) {
         if (arg == "--help" || arg == "-h") {
-            out << Usage();
+            out << Usage(language);
             return kExitOk;
         }
         if (arg == "--version") {
@@ -494,23 +679,33 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
     try {
-        const Arguments arguments = ParseArguments(args);
+        if (taken.lacksValue)
+            throw Refusal{WithUsage(Say(language, kNeedsValue, {"--lang"}), language)};
+        const Arguments arguments = ParseArguments(taken.rest, language);
         const auto& words = arguments.positional;
         if (words.empty())
-            throw Refusal{Usage()};
+            throw Refusal{Usage(language)};
         if (words[0] == "open") {
-            if (words.size() != 2)
-                throw Refusal{WithUsage("open takes one file.")};
+            if (words.size() != 2) {
+                throw Refusal{WithUsage(
+                    Say(language, QT_TRANSLATE_NOOP("orbika-reading", "open takes one file.")),
+                    language)};
+            }
             return OpenFile(words[1], arguments.options, out);
         }
         if (words[0] == "save") {
-            if (words.size() != 3)
-                throw Refusal{WithUsage("save takes a reading and one file.")};
-            return SaveFile(KindOf(words[1]), InputFrom(arguments), words[2]);
+            if (words.size() != 3) {
+                throw Refusal{WithUsage(
+                    Say(language,
+                        QT_TRANSLATE_NOOP("orbika-reading", "save takes a reading and one file.")),
+                    language)};
+            }
+            return SaveFile(KindOf(words[1], language), InputFrom(arguments), words[2], language);
         }
         if (words.size() != 1)
-            throw Refusal{WithUsage("Unexpected " + Visible(words[1]) + ".")};
-        return PrintReading(KindOf(words[0]), InputFrom(arguments), arguments.options, out);
+            throw Refusal{WithUsage(Say(language, kUnexpected, {Visible(words[1])}), language)};
+        return PrintReading(KindOf(words[0], language), InputFrom(arguments), arguments.options,
+                            out);
     } catch (const Refusal& refusal) {
         err << refusal.message;
         if (refusal.message.empty() || refusal.message.back() != '\n')

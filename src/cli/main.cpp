@@ -34,13 +34,15 @@ std::vector<std::string> Arguments() {
 } // namespace
 
 int main() {
-    return orbika::cli::Run(Arguments(), std::cout, std::cerr);
+    return orbika::cli::Run(Arguments(), std::cout, std::cerr,
+                            orbika::cli::ProcessLocaleEnvironment());
 }
 
 #else
 
 int main(int argc, char* argv[]) {
-    return orbika::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return orbika::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                            orbika::cli::ProcessLocaleEnvironment());
 }
 
 #endif

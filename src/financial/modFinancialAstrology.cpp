@@ -2,8 +2,6 @@
 
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
-#include "content/FinancialTexts.h"
-#include "content/ProfileTexts.h"
 
 namespace orbika {
 
@@ -35,40 +33,41 @@ std::int16_t Rating(int sign, int attribute) {
     return kRatings[std::size_t(kSignStarts[std::size_t(sign)] + attribute)];
 }
 
-std::string_view RatingSentence(int attribute, int rating) {
+std::string_view RatingSentence(int attribute, int rating, content::Language language) {
     const int list = rating == 1 ? 0 : rating == 2 ? 1 : 2;
-    return content::kFinancialSentences[std::size_t(list)][std::size_t(attribute)];
+    return content::FinancialSentences(language)[std::size_t(list)][std::size_t(attribute)];
 }
 
 } // namespace modFinancialAstrology
 
 std::array<ProfileAttribute, 12>
-RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+RatedAttributes(int sign, const content::AttributeTexts& labels,
                 std::int16_t (*rating)(int sign, int attribute),
-                std::string_view (*sentence)(int attribute, int rating)) {
+                std::string_view (*sentence)(int attribute, int rating, content::Language language),
+                content::Language language) {
     std::array<ProfileAttribute, 12> attributes;
     for (int a = 0; a < 12; ++a) {
         attributes[std::size_t(a)] = {std::string(labels[std::size_t(a)]),
-                                      std::string(sentence(a, rating(sign, a)))};
+                                      std::string(sentence(a, rating(sign, a), language))};
     }
     return attributes;
 }
 
-void Financial_Profile(ZodiacSign sign, FinancialProfile& profile) {
-    profile.Text = content::kFinancialTexts[std::size_t(sign)];
-    profile.Attributes =
-        RatedAttributes(int(sign), modFinancialAstrology::kAttributeLabels,
-                        modFinancialAstrology::Rating, modFinancialAstrology::RatingSentence);
+void Financial_Profile(ZodiacSign sign, FinancialProfile& profile, content::Language language) {
+    profile.Text = content::FinancialTexts(language)[std::size_t(sign)];
+    profile.Attributes = RatedAttributes(int(sign), content::FinancialAttributeLabels(language),
+                                         modFinancialAstrology::Rating,
+                                         modFinancialAstrology::RatingSentence, language);
 }
 
-FinancialReading MakeFinancialReading(BirthData birth) {
+FinancialReading MakeFinancialReading(BirthData birth, content::Language language) {
     FinancialReading reading;
     birth.Name = std::string(TrimBlanks(birth.Name));
     reading.Birth = std::move(birth);
     reading.Sign = FindSunSign(reading.Birth.Month, reading.Birth.Day);
     if (reading.Sign) {
-        StarSignDescription(*reading.Sign, reading.SunSign);
-        Financial_Profile(*reading.Sign, reading.Financial);
+        StarSignDescription(*reading.Sign, reading.SunSign, language);
+        Financial_Profile(*reading.Sign, reading.Financial, language);
     }
     return reading;
 }

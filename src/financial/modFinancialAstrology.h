@@ -3,6 +3,7 @@
 
 #include "birth/modBirthData.h"
 #include "birth/modSunSignProfile.h"
+#include "content/Language.h"
 #include "content/ProfileTexts.h"
 
 #include <array>
@@ -20,11 +21,13 @@ struct ProfileAttribute {
     bool operator==(const ProfileAttribute&) const = default;
 };
 
-// The twelve rated rows of sign s's profile: label a with the sentence its rating picks.
+// The twelve rated rows of sign s's profile: label a with the sentence its rating picks, in the
+// language of the labels and sentences given.
 std::array<ProfileAttribute, 12>
-RatedAttributes(int sign, const std::array<std::string_view, 12>& labels,
+RatedAttributes(int sign, const content::AttributeTexts& labels,
                 std::int16_t (*rating)(int sign, int attribute),
-                std::string_view (*sentence)(int attribute, int rating));
+                std::string_view (*sentence)(int attribute, int rating, content::Language language),
+                content::Language language);
 
 struct FinancialProfile {
     std::string Text;
@@ -53,15 +56,18 @@ std::int16_t Rating(int sign, int attribute);
 
 // The verdict of attribute a for a rating: 1 and 2 pick their own sentence, anything else the
 // third.
-std::string_view RatingSentence(int attribute, int rating);
+std::string_view RatingSentence(int attribute, int rating,
+                                content::Language language = content::Language::English);
 
 } // namespace modFinancialAstrology
 
-// Replaces `profile` with the sign's financial profile.
-void Financial_Profile(ZodiacSign sign, FinancialProfile& profile);
+// Replaces `profile` with the sign's financial profile in that language.
+void Financial_Profile(ZodiacSign sign, FinancialProfile& profile,
+                       content::Language language = content::Language::English);
 
 // The reading of that birth data: the name trimmed, the sun sign, its profile and its financial
-// profile.
-FinancialReading MakeFinancialReading(BirthData birth);
+// profile, written in that language.
+FinancialReading MakeFinancialReading(BirthData birth,
+                                      content::Language language = content::Language::English);
 
 } // namespace orbika

@@ -1,4 +1,6 @@
 #include "app/modUpdateReminder.h"
+#include "content/Translations.h"
+#include "links/PageAddresses.h"
 #include "reports/modCodePage.h"
 #include "reports/modReports.h"
 #include "reports/modSavedReading.h"
@@ -227,6 +229,22 @@ TEST(CareerReport, HasItsSixteenEntriesFromTheReadingAndItsSignsProfile) {
     EXPECT_EQ(entries[4].value, "You will be motivated only if you know it is feasible.");
     EXPECT_EQ(entries[15].label, "Planning: ");
     EXPECT_EQ(entries[15].value, "You are not very good with planning.");
+}
+
+TEST(Reports, DatesAndLabelsFollowTheLanguage) {
+    const BirthData birth{"Ada", 5, 3, 2000};
+    EXPECT_EQ(DateOfBirth(birth), "March 5, 2000");
+    EXPECT_EQ(DateOfBirth(birth, content::Language::Spanish), "5 de marzo de 2000");
+    EXPECT_EQ(DateOfBirth({"Ada", 5, 13, 2000}), " 5, 2000") << "no month, no name";
+
+    const CareerReading reading = MakeCareerReading(birth, content::Language::Spanish);
+    const auto entries = CareerReportEntries(reading, content::Language::Spanish);
+    EXPECT_EQ(entries[1].value, "5 de marzo de 2000");
+    EXPECT_EQ(entries[2].value, content::SignNames(content::Language::Spanish)[11]);
+    const auto runs = ComposeReport(entries, content::Language::Spanish);
+    EXPECT_TRUE(runs[2].text.starts_with(content::FillPlaceholders(
+        content::LabelText(content::Label::ReportCredit, content::Language::Spanish),
+        {kHomePageAddress})));
 }
 
 TEST(UpdateReminderRule, FifteenDaysApartInEitherDirection) {
