@@ -168,6 +168,7 @@
     <message>
         <source>The reading could not be saved to &quot;%1&quot;.
 %2</source>
+        <extracomment>%1 the file&apos;s path, %2 why it could not be written</extracomment>
         <translation>No se pudo guardar la lectura en «%1».
 %2</translation>
     </message>
@@ -297,6 +298,176 @@ Do you want to check for an update?</source>
     <message>
         <source>Only one file can be opened at a time.</source>
         <translation>Solo se puede abrir un archivo a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>orbika-reading</name>
+    <message>
+        <source>sun sign, its profile and the financial profile</source>
+        <translation>signo solar, su perfil y el perfil financiero</translation>
+    </message>
+    <message>
+        <source>sun sign and the career profile</source>
+        <translation>signo solar y perfil profesional</translation>
+    </message>
+    <message>
+        <source>the Zodiac Lucky Sign: Jupiter&apos;s sign</source>
+        <translation>el Signo Zodiacal de la Suerte: el signo de Júpiter</translation>
+    </message>
+    <message>
+        <source>the Zodiac Communication Sign: Mercury&apos;s sign</source>
+        <translation>el Signo Zodiacal de la Comunicación: el signo de Mercurio</translation>
+    </message>
+    <message>
+        <source>the Zodiac Energy Sign: Vesta&apos;s sign</source>
+        <translation>el Signo Zodiacal de la Energía: el signo de Vesta</translation>
+    </message>
+    <message>
+        <source>the Zodiac Power Sign: Pluto&apos;s sign</source>
+        <translation>el Signo Zodiacal del Poder: el signo de Plutón</translation>
+    </message>
+    <message>
+        <source>Usage: orbika-reading KIND --name NAME --date YYYY-MM-DD [--json] [--report]
+       orbika-reading open FILE [--json] [--report]
+       orbika-reading save KIND --name NAME --date YYYY-MM-DD FILE</source>
+        <translation>Uso: orbika-reading TIPO --name NOMBRE --date AAAA-MM-DD [--json] [--report]
+     orbika-reading open ARCHIVO [--json] [--report]
+     orbika-reading save TIPO --name NOMBRE --date AAAA-MM-DD ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Gives an Orbika Finance Astrology reading for a name and birth date.</source>
+        <translation>Da una lectura de Orbika Astrología Financiera para un nombre y una fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>KIND is one of:</source>
+        <translation>TIPO es uno de estos:</translation>
+    </message>
+    <message>
+        <source>%1 (years %2-%3)</source>
+        <extracomment>%1 what the reading gives, %2 and %3 the first and last year it reads</extracomment>
+        <translation>%1 (años %2-%3)</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>  --name NAME    the person&apos;s name (the planet-sign readings take letters and blanks)</source>
+        <translation>  --name NOMBRE  el nombre de la persona (las lecturas de signos planetarios solo admiten letras y espacios)</translation>
+    </message>
+    <message>
+        <source>  --date DATE    the birth date, YYYY-MM-DD</source>
+        <translation>  --date FECHA   la fecha de nacimiento, AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>  --json         print the reading as one JSON object</source>
+        <translation>  --json         muestra la lectura como un único objeto JSON</translation>
+    </message>
+    <message>
+        <source>  --report       print the Financial or Career report as the report window shows it</source>
+        <translation>  --report       muestra el informe financiero o profesional tal como aparece en la ventana del informe</translation>
+    </message>
+    <message>
+        <source>  --lang CODE    write in that language: en or es (without it LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose)</source>
+        <translation>  --lang CÓDIGO  escribe en ese idioma: en o es (sin esta opción, lo eligen LANGUAGE, LC_ALL, LC_MESSAGES y LANG)</translation>
+    </message>
+    <message>
+        <source>  --help         print this help and exit</source>
+        <translation>  --help         muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>  --version      print the version and exit</source>
+        <translation>  --version      muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>open reads a saved reading (.zod: Financial, .cwc: Career) and prints it; save writes one.</source>
+        <translation>open lee una lectura guardada (.zod: financiera, .cwc: profesional) y la muestra; save guarda una.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a file could not be read or written, 2 bad usage or input refused.</source>
+        <translation>Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 uso incorrecto o datos rechazados.</translation>
+    </message>
+    <message>
+        <source>The date must be written YYYY-MM-DD, for example 1975-03-21.</source>
+        <translation>La fecha debe escribirse AAAA-MM-DD, por ejemplo 1975-03-21.</translation>
+    </message>
+    <message>
+        <source>The %1 reading covers the years %2 to %3.</source>
+        <extracomment>%1 the reading&apos;s name, %2 and %3 the first and last year it reads</extracomment>
+        <translation>La lectura «%1» abarca los años de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Sun Sign: %1</source>
+        <translation>Signo solar: %1</translation>
+    </message>
+    <message>
+        <source>Only the financial and career readings have a report.</source>
+        <translation>Solo las lecturas financiera y profesional tienen informe.</translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1 %2 %3</source>
+        <extracomment>As the planet-sign windows write a birth date: %1 the day, %2 the month&apos;s name, %3 the year</extracomment>
+        <translation>Fecha de nacimiento: %1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <extracomment>%1 an option such as --name</extracomment>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>Unexpected %1.</source>
+        <extracomment>%1 a word of the command line that has no place in it</extracomment>
+        <translation>No se esperaba %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <extracomment>%1 what was given as an option</extracomment>
+        <translation>Opción desconocida: %1.</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8 text; check the terminal&apos;s character set.</source>
+        <translation>El nombre no es texto UTF-8 válido; revisa el juego de caracteres del terminal.</translation>
+    </message>
+    <message>
+        <source>The name has %1 characters; a name may have at most %2.</source>
+        <extracomment>%1 how many characters the name has, %2 the most it may have</extracomment>
+        <translation>El nombre tiene %1 caracteres; un nombre puede tener como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The name takes %1 bytes; a name may take at most %2.</source>
+        <extracomment>%1 how many bytes the name takes, %2 the most it may take</extracomment>
+        <translation>El nombre ocupa %1 bytes; un nombre puede ocupar como máximo %2.</translation>
+    </message>
+    <message>
+        <source>A reading needs --name and --date.</source>
+        <translation>Una lectura necesita --name y --date.</translation>
+    </message>
+    <message>
+        <source>Unknown reading %1.</source>
+        <extracomment>%1 the word given for the kind of reading</extracomment>
+        <translation>Lectura desconocida: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Only financial and career readings can be saved.</source>
+        <translation>Solo se pueden guardar las lecturas financieras y profesionales.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <extracomment>%1 what was given as the file</extracomment>
+        <translation>&quot;%1&quot; no es un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>open takes one file.</source>
+        <translation>open necesita un solo archivo.</translation>
+    </message>
+    <message>
+        <source>save takes a reading and one file.</source>
+        <translation>save necesita un tipo de lectura y un solo archivo.</translation>
     </message>
 </context>
 <context>
