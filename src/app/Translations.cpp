@@ -31,12 +31,8 @@ bool Install(const QString& name, const QStringList& folders) {
 
 content::Language ChooseLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
-        const QString code = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-        for (const content::Language language : content::kLanguages) {
-            if (code.compare(QLatin1String(content::LanguageCode(language)), Qt::CaseInsensitive) ==
-                0)
-                return language;
-        }
+        if (const auto language = content::ShippedLanguage(wanted.toStdString()))
+            return *language;
     }
     return content::Language::English;
 }

@@ -8,32 +8,16 @@
 
 namespace orbika::cli {
 
-std::optional<content::Language> ShippedLanguage(std::string_view code) {
-    // The language is what comes before the territory, the character set and the modifier.
-    const std::string_view language = code.substr(0, code.find_first_of("_-.@"));
-    for (const content::Language shipped : content::kLanguages) {
-        const std::string_view name = content::LanguageCode(shipped);
-        if (language.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size(); ++i)
-            same = same && (language[i] | 0x20) == name[i];
-        if (same)
-            return shipped;
-    }
-    return std::nullopt;
-}
-
 content::Language ChooseLanguage(const std::optional<std::string>& option,
                                  const LocaleEnvironment& environment) {
     constexpr content::Language fallback = content::Language::English;
     if (option)
-        return ShippedLanguage(*option).value_or(fallback);
+        return content::ShippedLanguage(*option).value_or(fallback);
     if (!environment.language.empty()) {
         std::string_view list = environment.language;
         while (!list.empty()) {
             const auto colon = list.find(':');
-            if (const auto language = ShippedLanguage(list.substr(0, colon)))
+            if (const auto language = content::ShippedLanguage(list.substr(0, colon)))
                 return *language;
             list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
         }
@@ -42,7 +26,7 @@ content::Language ChooseLanguage(const std::optional<std::string>& option,
     for (const std::string* locale :
          {&environment.lcAll, &environment.lcMessages, &environment.lang}) {
         if (!locale->empty())
-            return ShippedLanguage(*locale).value_or(fallback);
+            return content::ShippedLanguage(*locale).value_or(fallback);
     }
     return fallback;
 }

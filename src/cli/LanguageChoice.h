@@ -17,10 +17,6 @@ struct LocaleEnvironment {
     std::string lang;       // LANG
 };
 
-// The shipped language a code names: "es", "ES", "es_MX.UTF-8", "es-MX" and "es@euro" are
-// Spanish. Nothing for "C", "POSIX", an empty code or a language the program does not have.
-std::optional<content::Language> ShippedLanguage(std::string_view code);
-
 // The language to write in:
 // - --lang CODE when given: its language, or English for one the program does not have;
 // - else LANGUAGE when set: the first shipped language of its list, English when none is;

@@ -104,9 +104,29 @@ Language gDisplayLanguage = Language::English;
 
 } // namespace
 
-Language DisplayLanguage() { return gDisplayLanguage; }
+std::optional<Language> ShippedLanguage(std::string_view code) {
+    // The language is what comes before the territory, the character set and the modifier.
+    const std::string_view language = code.substr(0, code.find_first_of("_-.@"));
+    for (const Language shipped : kLanguages) {
+        const std::string_view name = LanguageCode(shipped);
+        if (language.size() != name.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            same = same && (language[i] | 0x20) == name[i];
+        if (same)
+            return shipped;
+    }
+    return std::nullopt;
+}
 
-void SetDisplayLanguage(Language language) { gDisplayLanguage = language; }
+Language DisplayLanguage() {
+    return gDisplayLanguage;
+}
+
+void SetDisplayLanguage(Language language) {
+    gDisplayLanguage = language;
+}
 
 ShellTextSet ShellTexts(Language language) {
     const auto& t = Of(language).shell;

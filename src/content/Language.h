@@ -6,6 +6,7 @@
 #include "content/ProfileTexts.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace orbika::content {
@@ -17,6 +18,10 @@ inline constexpr std::array<Language, 2> kLanguages = {Language::English, Langua
 constexpr std::string_view LanguageCode(Language language) {
     return language == Language::Spanish ? "es" : "en";
 }
+
+// The shipped language a code names: "es", "ES", "es_MX.UTF-8", "es-MX" and "es@euro" are
+// Spanish. Nothing for "C", "POSIX", an empty code or a language the program does not have.
+std::optional<Language> ShippedLanguage(std::string_view code);
 
 // The language the windows show, chosen once at start-up from the desktop's languages; the
 // command line passes its language explicitly instead.
