@@ -2,6 +2,7 @@
 
 #include "SavedReadingFiles.h"
 #include "birth/BirthEntryControls.h"
+#include "content/Language.h"
 #include "links/BrandLinks.h"
 #include "links/modHelp.h"
 #include "platform/Text.h"
@@ -75,7 +76,7 @@ ToolWindow* ReadingEntryWindow::loadDisplayWindow() {
 void ReadingEntryWindow::cmdProceed_Click() {
     if (!m_entry->validate(ToolOf(kind()).nameRule))
         return;
-    MakeReading(host().readings(), kind(), m_entry->birthData());
+    MakeReading(host().readings(), kind(), m_entry->birthData(), content::DisplayLanguage());
     // A result window shows the reading it was loaded with: a new reading needs a new one.
     if (m_display)
         m_display->close();

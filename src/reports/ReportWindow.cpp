@@ -3,6 +3,7 @@
 #include "ReportColours.h"
 #include "ReportPdf.h"
 #include "SavedReadingFiles.h"
+#include "content/Language.h"
 #include "links/BrandLinks.h"
 #include "links/modBanners.h"
 #include "modRTB.h"
@@ -148,11 +149,15 @@ frmFinancialAstrologySave::frmFinancialAstrologySave(ToolHost& host,
                                                      const FinancialReading& reading)
     : ReportWindow(host, ReadingKind::Financial, QStringLiteral("frmFinancialAstrologySave"),
                    QStringLiteral("Label61"), Q(ForumBannerText()),
-                   ComposeReport(FinancialReportEntries(reading)), reading.Birth) {}
+                   ComposeReport(FinancialReportEntries(reading, content::DisplayLanguage()),
+                                 content::DisplayLanguage()),
+                   reading.Birth) {}
 
 frmCareerAstrologySave::frmCareerAstrologySave(ToolHost& host, const CareerReading& reading)
     : ReportWindow(host, ReadingKind::Career, QStringLiteral("frmCareerAstrologySave"),
                    QStringLiteral("Label14"), Q(CareerForumBannerText()),
-                   ComposeReport(CareerReportEntries(reading)), reading.Birth) {}
+                   ComposeReport(CareerReportEntries(reading, content::DisplayLanguage()),
+                                 content::DisplayLanguage()),
+                   reading.Birth) {}
 
 } // namespace orbika

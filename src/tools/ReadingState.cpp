@@ -4,13 +4,14 @@
 
 namespace orbika {
 
-void MakeReading(ReadingState& state, ReadingKind kind, const BirthData& birth) {
+void MakeReading(ReadingState& state, ReadingKind kind, const BirthData& birth,
+                 content::Language language) {
     switch (ToolOf(kind).windows) {
     case WindowSet::Financial:
-        state.financial = MakeFinancialReading(birth);
+        state.financial = MakeFinancialReading(birth, language);
         break;
     case WindowSet::Career:
-        state.career = MakeCareerReading(birth);
+        state.career = MakeCareerReading(birth, language);
         break;
     default:
         break;
