@@ -104,7 +104,6 @@ protected:
         about.reset();
         QApplication::setPalette(QApplication::style()->standardPalette());
         GuiTest::TearDown();
-        InstallTranslations({});
     }
 
     QWidget* open(const WindowCase& window) {

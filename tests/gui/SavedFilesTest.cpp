@@ -46,15 +46,6 @@ protected:
         return entry;
     }
     // A fresh main window whose windows speak `language`.
-    void restartIn(content::Language language) {
-        main.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        content::SetDisplayLanguage(language);
-        main = std::make_unique<frmMDI>(platform);
-        main->resize(1280, 900);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    }
     QTemporaryDir dir;
 };
 
@@ -84,9 +75,6 @@ TEST_F(SavedFiles, FinancialReadingComesBackFromItsFile) {
 // one language opens in the other.
 TEST_F(SavedFiles, AReadingSavedInOneLanguageOpensInTheOther) {
     using content::Language;
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { content::SetDisplayLanguage(Language::English); }
-    } englishAfterwards;
     const std::pair<Language, Language> ways[] = {{Language::Spanish, Language::English},
                                                   {Language::English, Language::Spanish}};
     for (const auto& [saving, opening] : ways) {

@@ -4,9 +4,16 @@
 #include "content/Language.h"
 #include "content/Translations.h"
 
+#include "GuiFixture.h"
+#include "cli/ReadingCli.h"
+
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace orbika {
 namespace {
@@ -53,6 +60,55 @@ TEST(Translations, SpanishTranslatesTheProgramAndQtsOwnButtonsAndEnglishUndoesIt
     EXPECT_EQ(content::DisplayLanguage(), Language::English);
     EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
     EXPECT_EQ(own().toStdString(), source);
+}
+
+using WindowsAndCommandLine = test::GuiTest;
+
+// The windows and orbika-reading give the same Spanish, report for report and reading for reading.
+TEST_F(WindowsAndCommandLine, SayTheSameInSpanish) {
+    restartIn(Language::Spanish);
+    for (const int tool : {0, 1}) {
+        const Tool& row = Tools()[std::size_t(tool)];
+        ToolWindow* report = openReport(tool, QStringLiteral("Ada King"), 5, "March", 2000);
+        ASSERT_NE(report, nullptr);
+        const QString shown = report->findChild<QTextEdit*>()->toPlainText();
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::Run({std::string(row.commandWord), "--name", "Ada King", "--date",
+                            "2000-03-05", "--report", "--lang", "es"},
+                           out, err),
+                  cli::kExitOk)
+            << err.str();
+        EXPECT_EQ(shown.toStdString(), out.str()) << row.commandWord;
+        EXPECT_NE(shown.indexOf(QStringLiteral("5 de marzo de 2000")), -1) << shown.toStdString();
+    }
+    for (const Tool& row : Tools()) {
+        if (!row.planet)
+            continue;
+        ToolWindow* entry = openTool(int(IndexOf(row.kind)));
+        const int year = test::YearOffered(row);
+        enterBirthData(entry, QStringLiteral("Ada"), 5, "March", year);
+        click(test::ProceedButton(row), entry);
+        ToolWindow* result = main->loadedWindow(row.kind, ToolWindowRole::Result);
+        ASSERT_NE(result, nullptr);
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::Run({std::string(row.commandWord), "--name", "Ada", "--date",
+                            std::to_string(year) + "-03-05", "--lang", "es"},
+                           out, err),
+                  cli::kExitOk)
+            << err.str();
+        // Every text of the reading's frame stands in the command line's reading.
+        const auto* frame = result->findChild<QGroupBox*>();
+        ASSERT_NE(frame, nullptr);
+        int texts = 0;
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(result) && !label->text().isEmpty()) {
+                ++texts;
+                EXPECT_NE(out.str().find(label->text().toStdString()), std::string::npos)
+                    << row.commandWord << ": " << label->text().toStdString() << "\n" << out.str();
+            }
+        }
+        EXPECT_GE(texts, 4) << row.commandWord << ": body, placement, sign and reading";
+    }
 }
 
 } // namespace

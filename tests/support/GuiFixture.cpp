@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "app/Translations.h"
 #include "birth/modBirthData.h"
 
 #include <QApplication>
@@ -17,9 +18,18 @@ void GuiTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
 }
 
+void GuiTest::restartIn(content::Language language) {
+    main.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::string code(content::LanguageCode(language));
+    ASSERT_EQ(InstallTranslations({QString::fromStdString(code)}), language);
+    SetUp();
+}
+
 void GuiTest::TearDown() {
     main.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstallTranslations({});
     // Nothing a test opened may outlive it.
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();

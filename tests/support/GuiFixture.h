@@ -4,6 +4,7 @@
 
 #include "FakePlatform.h"
 #include "app/frmMDI.h"
+#include "content/Language.h"
 #include "tools/Tools.h"
 #include "widgets/ToolWindow.h"
 
@@ -45,6 +46,10 @@ protected:
         EXPECT_NE(found, nullptr) << "no control named " << name.toStdString();
         return found;
     }
+
+    // Closes the main window and starts it afresh in `language`, as a start on a desktop in that
+    // language would. The test ends in English again.
+    void restartIn(content::Language language);
 
     void click(const QString& name, QObject* parent = nullptr);
     // Triggers a menu item, after checking that the user could choose it.
