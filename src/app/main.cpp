@@ -48,61 +48,65 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("orbika"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORBIKA_VERSION));
 
-    // The command line is read before the application object exists, so that --help and
-    // --version work where no display is.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "Orbika Finance Astrology: financial, career and planet-sign readings."));
-    // Not addHelpOption(): its --help-all would start the window system to list Qt's options.
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("main", "Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    // Qt's own options stay usable (-platform wayland, -style fusion); QApplication reads them.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const auto& [name, takesValue] : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        if (takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    //: The name of the one argument, as the help and the usage line write it.
-    const QString fileArgument = QCoreApplication::translate("main", "FILE");
-    parser.addPositionalArgument(
-        fileArgument,
-        QCoreApplication::translate("main", "A saved reading (.zod or .cwc) to open."),
-        QStringLiteral("[%1]").arg(fileArgument));
-    const QString usage =
-        QCoreApplication::translate("main", "Usage: orbika [--help] [--version] [%1]")
-            .arg(fileArgument) +
-        QLatin1Char('\n');
-    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QCoreApplication::translate("main", "Only one file can be opened at a time.")
-                : parser.errorText();
-        std::fputs(qPrintable(QStringLiteral("orbika: %1\n").arg(error) + usage), stderr);
-        return kUsageError;
-    }
-    if (parser.isSet(help)) {
-        // The help names the program after the application object's first argument.
+    // The command line is read before the window system is started, so that --help and --version
+    // work where no display is; a plain application object (named "orbika", as the help names
+    // the program) carries the translation of its texts meanwhile.
+    QString file;
+    {
         char name[] = "orbika";
         char* names[] = {name, nullptr};
         int count = 1;
-        const QCoreApplication named(count, names);
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
+        const QCoreApplication reader(count, names);
+        orbika::InstallTranslations(QLocale::system().uiLanguages());
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QFile::decodeName(argv[i]));
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "main", "Orbika Finance Astrology: financial, career and planet-sign readings."));
+        // Not addHelpOption(): its --help-all would start the window system to list Qt's options.
+        const QCommandLineOption help(
+            {QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("main", "Displays help on commandline options."));
+        parser.addOption(help);
+        const QCommandLineOption version = parser.addVersionOption();
+        // Qt's own options stay usable (-platform wayland, -style fusion); QApplication reads them.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const auto& [name, takesValue] : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            if (takesValue)
+                option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        //: The name of the one argument, as the help and the usage line write it.
+        const QString fileArgument = QCoreApplication::translate("main", "FILE");
+        parser.addPositionalArgument(
+            fileArgument,
+            QCoreApplication::translate("main", "A saved reading (.zod or .cwc) to open."),
+            QStringLiteral("[%1]").arg(fileArgument));
+        const QString usage =
+            QCoreApplication::translate("main", "Usage: orbika [--help] [--version] [%1]")
+                .arg(fileArgument) +
+            QLatin1Char('\n');
+        if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
+            const QString error =
+                parser.errorText().isEmpty()
+                    ? QCoreApplication::translate("main", "Only one file can be opened at a time.")
+                    : parser.errorText();
+            std::fputs(qPrintable(QStringLiteral("orbika: %1\n").arg(error) + usage), stderr);
+            return kUsageError;
+        }
+        if (parser.isSet(help)) {
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            std::fputs("orbika " ORBIKA_VERSION "\n", stdout);
+            return 0;
+        }
+        file = parser.positionalArguments().value(0);
     }
-    if (parser.isSet(version)) {
-        std::fputs("orbika " ORBIKA_VERSION "\n", stdout);
-        return 0;
-    }
-    const QString file = parser.positionalArguments().value(0);
 
     QApplication app(argc, argv);
     // Before the first window: texts are translated as the windows are built.
