@@ -328,14 +328,19 @@ class Orbika:
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"]
+MESES = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+         "octubre", "noviembre", "diciembre"]
 
 
 def combo_value(text):
     """A date list's entry as a number: day, month index or year."""
-    return MONTHS.index(text) if text in MONTHS else int(text)
+    for months in (MONTHS, MESES):
+        if text in months:
+            return months.index(text)
+    return int(text)
 
 
-def enter_birth_data(app, person, date):
+def enter_birth_data(app, person, date, months=MONTHS):
     """From the name box: types the name, then Tabs through the three date lists, choosing each
     entry with the arrow keys, whatever order the window puts them in."""
     year, month, day = (int(part) for part in date.split("-"))
@@ -348,12 +353,12 @@ def enter_birth_data(app, person, date):
         check(role(combo) == "combo box", "Tab led to %s \"%s\", not a date list"
               % (role(combo), name(combo)))
         now = name(combo)
-        kind = "month" if now in MONTHS else "year" if int(now) >= 100 else "day"
+        kind = "month" if now in months else "year" if int(now) >= 100 else "day"
         wanted = {"day": day, "month": month - 1, "year": year}[kind]
         steps = wanted - combo_value(now)
         if steps:
             press(*["Down" if steps > 0 else "Up"] * abs(steps))
-        shown = MONTHS[wanted] if kind == "month" else str(wanted)
+        shown = months[wanted] if kind == "month" else str(wanted)
         wait_for("%s list to show %s" % (kind, shown), lambda: name(app.focus()) == shown)
         chosen.add(kind)
     check(chosen == {"day", "month", "year"}, "the date lists Tabbed to: %s" % chosen)
@@ -485,6 +490,53 @@ def scenario_second_start_hands_over_a_file():
         app.wait_texts("the handed file's reading in the running copy",
                        [expected["sign"], expected["profile"]["rulingPlanet"]])
         check(app.process.poll() is None, "the first copy still runs")
+
+
+def scenario_spanish_from_start_to_reopened_reading():
+    """A Spanish desktop: the windows, Qt's own dialogs and the reading speak Spanish, and the
+    file saved there is the same file an English desktop saves."""
+    person, date = "Ada King", "1965-06-10"
+    english = reading("financial", "--name", person, "--date", date)
+    expected = reading("financial", "--name", person, "--date", date, "--lang", "es")
+    check(expected["language"] == "es" and expected["profile"]["luckyDay"] != english["profile"][
+        "luckyDay"], "orbika-reading --lang es speaks Spanish: %s" % expected["profile"])
+    saved = os.path.join(DOCUMENTS, "ada es.zod")
+    spanish = {"LANGUAGE": "es", "LANG": "es_ES.UTF-8", "LC_ALL": ""}
+    with Orbika(env=spanish, log="orbika-es") as app:
+        app.tab_to("Astrología financiera")
+        press("Return")
+        enter_birth_data(app, person, date, MESES)
+        buttons = find_all(app.main, lambda n: role(n) == "push button")
+        proceed = find(app.main, lambda n: role(n) == "push button" and name(n).startswith(
+            "Obtén tu lectura"))
+        check(proceed is not None, "an \"Obtén tu lectura…\" button: %s"
+              % [name(b) for b in buttons])
+        press_access_key(app, proceed)
+        app.wait_texts("the Spanish Financial result", [expected["profile"]["luckyDay"],
+                                                       expected["profile"]["rulingPlanet"]])
+        screenshot("financial-result-es")
+        press("ctrl+p")
+        wait_for("the report", lambda: report_box(app) or find(
+            app.main, lambda n: role(n) == "text" and person in text_of(n)))
+        report = find(app.main, lambda n: role(n) == "text" and person in text_of(n))
+        check("10 de junio de 1965" in text_of(report), "the report dates the Spanish way")
+        press("ctrl+s")
+        box = wait_for("a file dialog", lambda: file_dialog(app))
+        labels = [name(n) for n in walk(box)]
+        check(any(label in ("Guardar", "&Guardar", "Cancelar") for label in labels),
+              "Qt's own dialog speaks Spanish: %s" % labels[:30])
+        answer_file_dialog(app, saved)
+        wait_for(saved, lambda: os.path.exists(saved))
+        check(reading("open", saved) == english, "the file reads back as the English reading")
+        press("Escape")
+        press_access_key(app, wait_for("the Volver button", lambda: find(
+            app.main, named("push button", "Volver"))))
+        wait_for("the entry window", lambda: role(app.focus()) in ("text", "push button",
+                                                                  "combo box"))
+        press("ctrl+o")
+        answer_file_dialog(app, saved)
+        app.wait_texts("the reading opened from its file", [expected["profile"]["luckyDay"]])
+        screenshot("financial-reopened-es")
 
 
 # --- Pixels ---
@@ -629,6 +681,7 @@ SCENARIOS = {
     "planet-sign-read-aloud": scenario_planet_sign_read_aloud,
     "second-start-hands-over": scenario_second_start_hands_over_a_file,
     "dark-palette-contrast": scenario_dark_palette_contrast,
+    "spanish-start-to-reopened": scenario_spanish_from_start_to_reopened_reading,
 }
 
 
