@@ -418,7 +418,7 @@ int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& option
     }
     const Body body = kind.planet->body;
     const auto sign = LookUpSign(TableOf(body), input.Year, input.Month, input.Day);
-    const PlanetReadingTexts texts = PlanetReadingTextsOf(body, sign, language);
+    const PlanetReadingTexts texts = PlanetReadingTextsOf(*kind.planet, sign, language);
     if (options.json) {
         Json object = Header(kind.commandWord, input.Name, input);
         object["body"] = TableOf(body).Body;

@@ -26,34 +26,6 @@ QString Name(std::string_view name) {
     return Q(name);
 }
 
-// What a body's windows read from the content tables, in the language they show.
-struct BodyContent {
-    std::string_view content::ShellTextSet::*intro;
-    content::Label knownAs;
-    content::Label placedIn;
-    const content::SignTexts& (*readings)(content::Language);
-};
-
-BodyContent ContentOf(Body body) {
-    using content::Label;
-    switch (body) {
-    case Body::Jupiter:
-        return {&content::ShellTextSet::luckyIntro, Label::JupiterIsKnownAs,
-                Label::JupiterIsPlacedIn, &content::JupiterTexts};
-    case Body::Mercury:
-        return {&content::ShellTextSet::communicationIntro, Label::MercuryIsKnownAs,
-                Label::MercuryIsPlacedIn, &content::MercuryTexts};
-    case Body::Pluto:
-        return {&content::ShellTextSet::powerIntro, Label::PlutoIsKnownAs, Label::PlutoIsPlacedIn,
-                &content::PlutoTexts};
-    case Body::Vesta:
-        return {&content::ShellTextSet::energyIntro, Label::VestaIsKnownAs, Label::VestaIsPlacedIn,
-                &content::VestaTexts};
-    }
-    return {&content::ShellTextSet::powerIntro, Label::PlutoIsKnownAs, Label::PlutoIsPlacedIn,
-            &content::PlutoTexts};
-}
-
 } // namespace
 
 PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
@@ -73,8 +45,8 @@ PlanetSignEntryWindow::PlanetSignEntryWindow(ToolHost& host, const Tool& tool)
     AddSharedMenus(bar, host.platform(), kPlanetEntryHelpNames, [&host] { host.showAbout(); });
 
     const content::Language language = content::DisplayLanguage();
-    auto* intro = MakeLabel(page, QStringLiteral("Label3"),
-                            Q(content::ShellTexts(language).*ContentOf(m_info.body).intro));
+    auto* intro =
+        MakeLabel(page, QStringLiteral("Label3"), Q(content::ShellTexts(language).*m_info.intro));
     intro->setWordWrap(true);
 
     auto* details = new QGroupBox(page);
@@ -126,9 +98,8 @@ void PlanetSignEntryWindow::cmdNext_Click() {
         return;
 
     PlanetSignResultWindow* result = loadResultWindow();
-    const content::Language language = content::DisplayLanguage();
-    result->showSign(content::SignNames(language)[std::size_t(*sign)],
-                     ContentOf(m_info.body).readings(language)[std::size_t(*sign)]);
+    const PlanetReadingTexts texts = PlanetReadingTextsOf(m_info, sign, content::DisplayLanguage());
+    result->showSign(texts.signName, texts.interpretation);
     hide();
     host().bringIntoView(result);
     host().setWelcomeVisible(false);
@@ -149,17 +120,15 @@ PlanetSignResultWindow::PlanetSignResultWindow(ToolHost& host, const Tool& tool,
             &PlanetSignResultWindow::cmdExit_Click);
     AddSharedMenus(bar, host.platform(), kPlanetResultHelpNames, [&host] { host.showAbout(); });
 
-    const content::Language language = content::DisplayLanguage();
-    const BodyContent texts = ContentOf(info.body);
+    const PlanetReadingTexts texts =
+        PlanetReadingTextsOf(info, std::nullopt, content::DisplayLanguage());
     auto* frame = new QGroupBox(ToolText(info.frameCaption), page);
     frame->setObjectName(Name(info.frameName));
-    auto* bodyLine =
-        MakeLabel(frame, Name(info.bodyLineName), Q(content::LabelText(texts.knownAs, language)));
+    auto* bodyLine = MakeLabel(frame, Name(info.bodyLineName), Q(texts.bodyLine));
     QFont bold = bodyLine->font();
     bold.setBold(true);
     bodyLine->setFont(bold);
-    auto* placement =
-        MakeLabel(frame, Name(info.placementName), Q(content::LabelText(texts.placedIn, language)));
+    auto* placement = MakeLabel(frame, Name(info.placementName), Q(texts.placementLine));
     m_signLabel = MakeLabel(frame, Name(info.signLabelName));
     QFont signFont = bold;
     signFont.setPointSizeF(signFont.pointSizeF() * 1.8);

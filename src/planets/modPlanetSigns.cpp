@@ -26,28 +26,4 @@ std::optional<ZodiacSign> LookUpSign(const PlanetSignTable& table, int year, int
     return static_cast<ZodiacSign>(std::prev(after)->Sign);
 }
 
-PlanetReadingTexts PlanetReadingTextsOf(Body body, std::optional<ZodiacSign> sign,
-                                        content::Language language) {
-    using content::Label;
-    const auto texts = [&](Label known, Label placed, const content::SignTexts& interpretations) {
-        return PlanetReadingTexts{
-            content::LabelText(known, language), content::LabelText(placed, language),
-            sign ? content::SignNames(language)[std::size_t(*sign)] : std::string_view(),
-            sign ? interpretations[std::size_t(*sign)] : std::string_view()};
-    };
-    switch (body) {
-    case Body::Pluto:
-        return texts(Label::PlutoIsKnownAs, Label::PlutoIsPlacedIn, content::PlutoTexts(language));
-    case Body::Jupiter:
-        return texts(Label::JupiterIsKnownAs, Label::JupiterIsPlacedIn,
-                     content::JupiterTexts(language));
-    case Body::Mercury:
-        return texts(Label::MercuryIsKnownAs, Label::MercuryIsPlacedIn,
-                     content::MercuryTexts(language));
-    case Body::Vesta:
-        return texts(Label::VestaIsKnownAs, Label::VestaIsPlacedIn, content::VestaTexts(language));
-    }
-    return {};
-}
-
 } // namespace orbika

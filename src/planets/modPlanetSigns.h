@@ -35,15 +35,4 @@ const PlanetSignTable& TableOf(Body body);
 // outside 1-12.
 std::optional<ZodiacSign> LookUpSign(const PlanetSignTable& table, int year, int month, int day);
 
-// What a planet-sign reading says, in one language.
-struct PlanetReadingTexts {
-    std::string_view bodyLine;       // "Pluto is known as the Planet of Power"
-    std::string_view placementLine;  // "Pluto in your Chart is Placed in", the sign follows
-    std::string_view signName;       // empty without a sign
-    std::string_view interpretation; // empty without a sign
-};
-
-PlanetReadingTexts PlanetReadingTextsOf(Body body, std::optional<ZodiacSign> sign,
-                                        content::Language language = content::Language::English);
-
 } // namespace orbika

@@ -1,7 +1,5 @@
 #include "tools/Tools.h"
 
-#include "content/PlanetTexts.h"
-#include "content/ShellTexts.h"
 #include "content/Translatable.h"
 
 #include <algorithm>
@@ -56,15 +54,15 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .resultWindow = "frmZodiacLuckySignDisplay",
                 .buttonCaption = QT_TRANSLATE_NOOP("Tools", "Find My Zodiac &Lucky Sign"),
                 .menuCommand = "mnuFindMyLuckySign",
-                .intro = content::kLuckyIntro,
+                .intro = &content::ShellTextSet::luckyIntro,
                 .frameName = "fraLuckySign",
                 .frameCaption = QT_TRANSLATE_NOOP("Tools", "Zodiac Lucky Sign"),
                 .bodyLineName = "Label9",
-                .bodyLine = "Jupiter is known as the Planet of Luck",
+                .bodyLine = content::Label::JupiterIsKnownAs,
                 .placementName = "Label8",
-                .placementLine = "Jupiter in your Chart is Placed in",
+                .placementLine = content::Label::JupiterIsPlacedIn,
                 .signLabelName = "lblLuckySign",
-                .interpretations = content::kJupiterTexts,
+                .interpretations = &content::JupiterTexts,
             },
     },
     {
@@ -84,15 +82,15 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .resultWindow = "frmZodiacCommunicationSignDisplay",
                 .buttonCaption = QT_TRANSLATE_NOOP("Tools", "Find My Zodiac &Communication Sign"),
                 .menuCommand = "mnuFind",
-                .intro = content::kCommunicationIntro,
+                .intro = &content::ShellTextSet::communicationIntro,
                 .frameName = "fraCommunicationSign",
                 .frameCaption = QT_TRANSLATE_NOOP("Tools", "Zodiac Communication Sign"),
                 .bodyLineName = "Label2",
-                .bodyLine = "Mercury is known as the Planet of Communication",
+                .bodyLine = content::Label::MercuryIsKnownAs,
                 .placementName = "Label3",
-                .placementLine = "Mercury in your Chart is Placed in",
+                .placementLine = content::Label::MercuryIsPlacedIn,
                 .signLabelName = "lblCommunicationSign",
-                .interpretations = content::kMercuryTexts,
+                .interpretations = &content::MercuryTexts,
             },
     },
     {
@@ -112,15 +110,15 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .resultWindow = "frmZodiacEnergySignDisplay",
                 .buttonCaption = QT_TRANSLATE_NOOP("Tools", "Find My Zodiac &Energy Sign"),
                 .menuCommand = "mnuFindSexualitySign",
-                .intro = content::kEnergyIntro,
+                .intro = &content::ShellTextSet::energyIntro,
                 .frameName = "fraSexualitySign",
                 .frameCaption = QT_TRANSLATE_NOOP("Tools", "Zodiac Energy Sign"),
                 .bodyLineName = "Label2",
-                .bodyLine = "Vesta is known as the Asteroid of Energy",
+                .bodyLine = content::Label::VestaIsKnownAs,
                 .placementName = "Label12",
-                .placementLine = "Vesta in your Chart is Placed in",
+                .placementLine = content::Label::VestaIsPlacedIn,
                 .signLabelName = "lblSexualitySign",
-                .interpretations = content::kVestaTexts,
+                .interpretations = &content::VestaTexts,
             },
     },
     {
@@ -140,15 +138,15 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .resultWindow = "frmZodiacPowerSignDisplay",
                 .buttonCaption = QT_TRANSLATE_NOOP("Tools", "Find My Zodiac &Power Sign"),
                 .menuCommand = "mnuFindPowerSign",
-                .intro = content::kPowerIntro,
+                .intro = &content::ShellTextSet::powerIntro,
                 .frameName = "fraPowerSign",
                 .frameCaption = QT_TRANSLATE_NOOP("Tools", "Zodiac Power Sign"),
                 .bodyLineName = "Label13",
-                .bodyLine = "Pluto is known as the Planet of Power",
+                .bodyLine = content::Label::PlutoIsKnownAs,
                 .placementName = "Label12",
-                .placementLine = "Pluto in your Chart is Placed in",
+                .placementLine = content::Label::PlutoIsPlacedIn,
                 .signLabelName = "lblPowerSign",
-                .interpretations = content::kPlutoTexts,
+                .interpretations = &content::PlutoTexts,
             },
     },
 }};
@@ -167,11 +165,12 @@ static_assert(RowsFollowTheKinds(), "one row per ReadingKind, in its order");
 constexpr bool PlanetPartComplete(const PlanetTool& p) {
     for (const std::string_view text :
          {p.entryWindow, p.resultWindow, p.buttonCaption, p.menuCommand, p.frameName,
-          p.frameCaption, p.bodyLineName, p.bodyLine, p.placementName, p.placementLine,
-          p.signLabelName}) {
+          p.frameCaption, p.bodyLineName, p.placementName, p.signLabelName}) {
         if (text.empty())
             return false;
     }
+    if (!p.intro || !p.interpretations)
+        return false;
     return int(p.body) >= 0 && int(p.body) < kBodyCount;
 }
 
@@ -246,6 +245,14 @@ YearRange YearsOf(const Tool& tool) {
         return tool.years;
     const PlanetSignTable& table = TableOf(tool.planet->body);
     return {table.FirstYear, table.LastYear};
+}
+
+PlanetReadingTexts PlanetReadingTextsOf(const PlanetTool& tool, std::optional<ZodiacSign> sign,
+                                        content::Language language) {
+    return {content::LabelText(tool.bodyLine, language),
+            content::LabelText(tool.placementLine, language),
+            sign ? content::SignNames(language)[std::size_t(*sign)] : std::string_view(),
+            sign ? tool.interpretations(language)[std::size_t(*sign)] : std::string_view()};
 }
 
 } // namespace orbika

@@ -4,6 +4,7 @@
 // the windows; a window shows them through ToolText (widgets/ToolText.h).
 
 #include "birth/modBirthData.h"
+#include "content/Language.h"
 #include "planets/modPlanetSigns.h"
 #include "tools/ReadingKind.h"
 
@@ -30,15 +31,17 @@ struct PlanetTool {
     std::string_view resultWindow;  // object name of the result window
     std::string_view buttonCaption; // cmdNext, and the File-menu command beside it
     std::string_view menuCommand;   // object name of that File-menu command
-    const std::string_view& intro;  // the entry window's introduction
-    std::string_view frameName;     // the result's frame: object name and caption
+    // The entry window's introduction, among the shell texts of each language.
+    std::string_view content::ShellTextSet::*intro;
+    std::string_view frameName; // the result's frame: object name and caption
     std::string_view frameCaption;
-    std::string_view bodyLineName; // "… is known as …", bold
-    std::string_view bodyLine;
+    std::string_view bodyLineName;  // "… is known as …", bold
+    content::Label bodyLine;        // its text among the report labels
     std::string_view placementName; // "… in your Chart is Placed in"
-    std::string_view placementLine;
-    std::string_view signLabelName;                          // the label that shows the sign
-    const std::array<std::string_view, 12>& interpretations; // by sign, Aries first
+    content::Label placementLine;
+    std::string_view signLabelName; // the label that shows the sign
+    // The readings by sign, Aries first, in a language.
+    const content::SignTexts& (*interpretations)(content::Language);
 };
 
 struct YearRange {
@@ -71,5 +74,16 @@ const Tool& ToolOf(ReadingKind kind);
 YearRange YearsOf(const Tool& tool);
 // The tool orbika-reading calls `word`, or null.
 const Tool* ToolOfCommandWord(std::string_view word);
+
+// What a planet-sign reading says, in one language.
+struct PlanetReadingTexts {
+    std::string_view bodyLine;       // "Pluto is known as the Planet of Power"
+    std::string_view placementLine;  // "Pluto in your Chart is Placed in", the sign follows
+    std::string_view signName;       // empty without a sign
+    std::string_view interpretation; // empty without a sign
+};
+
+PlanetReadingTexts PlanetReadingTextsOf(const PlanetTool& tool, std::optional<ZodiacSign> sign,
+                                        content::Language language);
 
 } // namespace orbika

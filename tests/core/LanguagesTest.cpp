@@ -287,8 +287,8 @@ TEST(Languages, TheEnglishLabelsAreTheDesignedLabels) {
             continue;
         const auto lines = planetLines.find(TableOf(tool.planet->body).Body);
         ASSERT_NE(lines, planetLines.end()) << TableOf(tool.planet->body).Body;
-        EXPECT_EQ(tool.planet->bodyLine, LabelText(lines->second.first));
-        EXPECT_EQ(tool.planet->placementLine, LabelText(lines->second.second));
+        EXPECT_EQ(tool.planet->bodyLine, lines->second.first);
+        EXPECT_EQ(tool.planet->placementLine, lines->second.second);
     }
 }
 
