@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>¡Corrige el día o el mes!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>¡Corrige el día o el mes!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Comprobar si hay actualizaciones</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -280,7 +280,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -459,7 +459,7 @@ Do you want to check for an update?</source>
     <message>
         <source>&quot;%1&quot; is not a file name.</source>
         <extracomment>%1 what was given as the file</extracomment>
-        <translation>&quot;%1&quot; no es un nombre de archivo.</translation>
+        <translation>«%1» no es un nombre de archivo.</translation>
     </message>
     <message>
         <source>open takes one file.</source>

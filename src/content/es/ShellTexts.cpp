@@ -54,7 +54,7 @@ const std::string_view kEnergyIntro =
 const std::string_view kAboutDescription =
     "Orbika Astrología Financiera es una herramienta del zodiaco occidental que traza un retrato "
     "detallado de tu perfil financiero y profesional. Escribe tu nombre y tu fecha de nacimiento "
-    "para recibir lecturas personales: Astrología Financiera, Astrología Profesional, Signo "
+    "para recibir lecturas personales: Astrología financiera, Astrología profesional, Signo "
     "Zodiacal del Poder, Signo Zodiacal de la Suerte, Signo Zodiacal de la Comunicación y Signo "
     "Zodiacal de la Energía. Juntas muestran cómo manejas el dinero, qué tipo de trabajo te va "
     "mejor, dónde están tu poder y tu suerte, cómo piensas y hablas, y en qué te conviene "
