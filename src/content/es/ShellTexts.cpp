@@ -8,9 +8,8 @@ const std::string_view kWelcomeIntro =
     "carrera profesional y los signos de los planetas.";
 
 const std::string_view kCoBrandOffer =
-    "¡Pon tu propio nombre en este programa! Podemos personalizar Orbika Astrología Financiera "
-    "con tu marca para tu sitio web y dar a todos tus visitantes un motivo para volver. Haz clic "
-    "aquí para saber más sobre la marca compartida.";
+    "¡Pon tu nombre en este programa! Adaptamos Orbika Astrología Financiera a la marca de tu web "
+    "y tus visitantes tendrán un motivo para volver. Haz clic aquí para saber más.";
 
 const std::string_view kFullBrandOffer =
     "Oportunidad de negocio desde casa. Consigue este programa con tu propia marca para tu sitio "
