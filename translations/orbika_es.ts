@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Please Enter only Letters</source>
-        <translation>Escribe solo letras.</translation>
+        <translation>Escribe solo letras de la A a la Z, sin tildes ni ñ.</translation>
     </message>
 </context>
 <context>
