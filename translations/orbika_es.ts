@@ -365,7 +365,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>  --name NAME    the person&apos;s name (the planet-sign readings take letters and blanks)</source>
-        <translation>  --name NOMBRE  el nombre de la persona (las lecturas de signos planetarios solo admiten letras y espacios)</translation>
+        <translation>  --name NOMBRE  el nombre de la persona (las lecturas de los signos planetarios solo admiten letras de la A a la Z y espacios)</translation>
     </message>
     <message>
         <source>  --date DATE    the birth date, YYYY-MM-DD</source>
@@ -397,7 +397,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>Exit status: 0 done, 1 a file could not be read or written, 2 bad usage or input refused.</source>
-        <translation>Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 uso incorrecto o datos rechazados.</translation>
+        <translation>Estado de salida: 0 correcto, 1 no se pudo leer o escribir un archivo, 2 uso incorrecto o datos rechazados.</translation>
     </message>
     <message>
         <source>The date must be written YYYY-MM-DD, for example 1975-03-21.</source>
