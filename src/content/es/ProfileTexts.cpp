@@ -24,10 +24,10 @@ const std::array<SignFacts, 12> kSunSignFacts = {{
     {"Agua", "Fija", "Plutón y Marte", "2 y 4", "Burdeos y negro", "Martes", "Cáncer y Piscis",
      "Topacio"},
     {"Fuego", "Mutable", "Júpiter", "5 y 7", "Morado", "Jueves", "Aries y Leo", "Turquesa"},
-    {"Tierra", "Cardinal", "Saturno", "8, 2", "Marrón", "Sábado", "Tauro y Virgo", "Granate"},
-    {"Aire", "Fija", "Urano y Saturno", "1, 7", "Violeta", "Miércoles", "Tauro y Virgo",
+    {"Tierra", "Cardinal", "Saturno", "8 y 2", "Marrón", "Sábado", "Tauro y Virgo", "Granate"},
+    {"Aire", "Fija", "Urano y Saturno", "1 y 7", "Violeta", "Miércoles", "Tauro y Virgo",
      "Amatista"},
-    {"Agua", "Mutable", "Neptuno y Júpiter", "2, 6", "Verde mar", "Viernes", "Tauro y Virgo",
+    {"Agua", "Mutable", "Neptuno y Júpiter", "2 y 6", "Verde mar", "Viernes", "Tauro y Virgo",
      "Aguamarina"},
 }};
 
