@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>¡Corrige el día o el mes!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>¡Corrige el día o el mes!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
-        <translation>Escribe solo letras.</translation>
+        <translation>Escribe solo letras de la A a la Z, sin tildes ni ñ.</translation>
     </message>
 </context>
 <context>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>&amp;Comprobar si hay actualizaciones</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -72,6 +72,18 @@
     <message>
         <source>Make Money &amp;Online</source>
         <translation>Gana dinero en &amp;internet</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
@@ -280,7 +292,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -353,7 +365,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>  --name NAME    the person&apos;s name (the planet-sign readings take letters and blanks)</source>
-        <translation>  --name NOMBRE  el nombre de la persona (las lecturas de signos planetarios solo admiten letras y espacios)</translation>
+        <translation>  --name NOMBRE  el nombre de la persona (las lecturas de los signos planetarios solo admiten letras de la A a la Z y espacios)</translation>
     </message>
     <message>
         <source>  --date DATE    the birth date, YYYY-MM-DD</source>
@@ -385,7 +397,7 @@ Do you want to check for an update?</source>
     </message>
     <message>
         <source>Exit status: 0 done, 1 a file could not be read or written, 2 bad usage or input refused.</source>
-        <translation>Estado de salida: 0 hecho, 1 no se pudo leer o escribir un archivo, 2 uso incorrecto o datos rechazados.</translation>
+        <translation>Estado de salida: 0 correcto, 1 no se pudo leer o escribir un archivo, 2 uso incorrecto o datos rechazados.</translation>
     </message>
     <message>
         <source>The date must be written YYYY-MM-DD, for example 1975-03-21.</source>
@@ -459,7 +471,7 @@ Do you want to check for an update?</source>
     <message>
         <source>&quot;%1&quot; is not a file name.</source>
         <extracomment>%1 what was given as the file</extracomment>
-        <translation>&quot;%1&quot; no es un nombre de archivo.</translation>
+        <translation>«%1» no es un nombre de archivo.</translation>
     </message>
     <message>
         <source>open takes one file.</source>

@@ -10,6 +10,18 @@ namespace orbika {
 
 namespace {
 
+// Texts of Qt's own file dialogs that a system's Qt translation may lack (Debian's Qt 6.4 Spanish
+// has no "Folder" for the file list's type column). Qt's translator is asked first, so ours only
+// fills the gaps.
+struct QtText {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr QtText kQtTextsToFillIn[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+};
+
 std::vector<std::unique_ptr<QTranslator>>& Installed() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;

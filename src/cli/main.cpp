@@ -2,6 +2,7 @@
 
 #include "cli/ReadingCli.h"
 
+#include <clocale>
 #include <iostream>
 
 #ifdef _WIN32
@@ -41,6 +42,9 @@ int main() {
 #else
 
 int main(int argc, char* argv[]) {
+    // The system's own reasons (strerror) in the desktop's language, as the windows give them;
+    // numbers and the JSON keep the C locale's format.
+    std::setlocale(LC_MESSAGES, "");
     return orbika::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                             orbika::cli::ProcessLocaleEnvironment());
 }

@@ -8,9 +8,8 @@ const std::string_view kWelcomeIntro =
     "carrera profesional y los signos de los planetas.";
 
 const std::string_view kCoBrandOffer =
-    "¡Pon tu propio nombre en este programa! Podemos personalizar Orbika Astrología Financiera "
-    "con tu marca para tu sitio web y dar a todos tus visitantes un motivo para volver. Haz clic "
-    "aquí para saber más sobre la marca compartida.";
+    "¡Pon tu nombre en este programa! Adaptamos Orbika Astrología Financiera a la marca de tu web "
+    "y tus visitantes tendrán un motivo para volver. Haz clic aquí para saber más.";
 
 const std::string_view kFullBrandOffer =
     "Oportunidad de negocio desde casa. Consigue este programa con tu propia marca para tu sitio "
@@ -54,7 +53,7 @@ const std::string_view kEnergyIntro =
 const std::string_view kAboutDescription =
     "Orbika Astrología Financiera es una herramienta del zodiaco occidental que traza un retrato "
     "detallado de tu perfil financiero y profesional. Escribe tu nombre y tu fecha de nacimiento "
-    "para recibir lecturas personales: Astrología Financiera, Astrología Profesional, Signo "
+    "para recibir lecturas personales: Astrología financiera, Astrología profesional, Signo "
     "Zodiacal del Poder, Signo Zodiacal de la Suerte, Signo Zodiacal de la Comunicación y Signo "
     "Zodiacal de la Energía. Juntas muestran cómo manejas el dinero, qué tipo de trabajo te va "
     "mejor, dónde están tu poder y tu suerte, cómo piensas y hablas, y en qué te conviene "
