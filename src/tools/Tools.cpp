@@ -62,7 +62,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .placementName = "Label8",
                 .placementLine = content::Label::JupiterIsPlacedIn,
                 .signLabelName = "lblLuckySign",
-                .interpretations = &content::JupiterTexts,
+                .interpretations = content::JupiterTexts,
             },
     },
     {
@@ -90,7 +90,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .placementName = "Label3",
                 .placementLine = content::Label::MercuryIsPlacedIn,
                 .signLabelName = "lblCommunicationSign",
-                .interpretations = &content::MercuryTexts,
+                .interpretations = content::MercuryTexts,
             },
     },
     {
@@ -118,7 +118,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .placementName = "Label12",
                 .placementLine = content::Label::VestaIsPlacedIn,
                 .signLabelName = "lblSexualitySign",
-                .interpretations = &content::VestaTexts,
+                .interpretations = content::VestaTexts,
             },
     },
     {
@@ -146,7 +146,7 @@ constexpr std::array<Tool, kToolCount> kTools = {{
                 .placementName = "Label12",
                 .placementLine = content::Label::PlutoIsPlacedIn,
                 .signLabelName = "lblPowerSign",
-                .interpretations = &content::PlutoTexts,
+                .interpretations = content::PlutoTexts,
             },
     },
 }};
@@ -169,7 +169,7 @@ constexpr bool PlanetPartComplete(const PlanetTool& p) {
         if (text.empty())
             return false;
     }
-    if (!p.intro || !p.interpretations)
+    if (!p.intro)
         return false;
     return int(p.body) >= 0 && int(p.body) < kBodyCount;
 }

@@ -41,7 +41,7 @@ struct PlanetTool {
     content::Label placementLine;
     std::string_view signLabelName; // the label that shows the sign
     // The readings by sign, Aries first, in a language.
-    const content::SignTexts& (*interpretations)(content::Language);
+    const content::SignTexts& (&interpretations)(content::Language);
 };
 
 struct YearRange {
