@@ -1,16 +1,13 @@
 #include "ReadingCli.h"
 
 #include "LanguageChoice.h"
+#include "Messages.h"
+#include "ReadingOutput.h"
 #include "Text.h"
 #include "birth/modBirthData.h"
-#include "birth/modSunSignProfile.h"
-#include "career/modCareerAstrology.h"
-#include "content/Translatable.h"
-#include "content/Translations.h"
-#include "content/Version.h"
 #include "financial/modFinancialAstrology.h"
-#include "planets/modPlanetSigns.h"
-#include "reports/modReports.h"
+#include "content/Translatable.h"
+#include "content/Version.h"
 #include "reports/modSavedFileAccess.h"
 #include "reports/modSavedReadingFiles.h"
 #include "tools/Tools.h"
@@ -18,7 +15,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 
@@ -26,20 +22,7 @@ namespace orbika::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-using content::Label;
 using content::Language;
-
-// lupdate files the messages of orbika-reading under this context.
-constexpr const char* kContext = "orbika-reading";
-// The entry windows' messages, which the command line repeats.
-constexpr const char* kBirthDataContext = "BirthData";
-// The reasons the saved-file core gives for a file it cannot read or write.
-constexpr const char* kSavedFileContext = "SavedFileAccess";
-// The saved-file messages of the windows, which the command line repeats.
-constexpr const char* kSavedReadingContext = "SavedReadingFiles";
-// The tool table's captions, as the windows show them.
-constexpr const char* kToolsContext = "Tools";
 
 // The tool table holds its help lines as data, for orbika-reading alone: they are marked here for
 // the translators.
@@ -51,24 +34,6 @@ constexpr const char* kToolsContext = "Tools";
     QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Energy Sign: Vesta's sign"),
     QT_TRANSLATE_NOOP("orbika-reading", "the Zodiac Power Sign: Pluto's sign"),
 };
-
-// A text of the command line in the language, with %1, %2 … filled in.
-std::string SayIn(Language language, const char* context, std::string_view source,
-                  std::initializer_list<std::string_view> values = {}) {
-    return content::FillPlaceholders(content::Translate(language, context, source), values);
-}
-
-std::string Say(Language language, std::string_view source,
-                std::initializer_list<std::string_view> values = {}) {
-    return SayIn(language, kContext, source, values);
-}
-
-// Why the saved-file core could not read or write a file: its own sentences translated, the
-// system's as the system wrote them.
-std::string Reason(Language language, std::string_view reason) {
-    const ReasonText text = ReasonTextOf(reason);
-    return SayIn(language, kSavedFileContext, text.sentence, {text.detail});
-}
 
 // The help: the kinds come from the tool table, each with the years it reads.
 std::string Usage(Language language) {
@@ -132,12 +97,6 @@ bool IsPlanet(const Kind& kind) {
 }
 
 using BirthInput = BirthData;
-
-// Thrown for any refusal; carries the message and the exit status.
-struct Refusal {
-    std::string message;
-    int status = kExitRefused;
-};
 
 std::optional<int> Digits(std::string_view text) {
     if (text.empty() || text.size() > 4)
@@ -204,256 +163,10 @@ void Check(const Kind& kind, BirthInput& input, Language language) {
         throw refuse(verdict.message);
 }
 
-std::string IsoDate(const BirthInput& input) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", input.Year, input.Month, input.Day);
-    return text;
-}
-
-// A label caption shows "&&" as one "&".
-std::string Shown(std::string label) {
-    for (auto at = label.find("&&"); at != std::string::npos; at = label.find("&&", at + 1))
-        label.erase(at, 1);
-    return label;
-}
-
-// The pieces of a list as the profile tables write it: "Leo & Sagittarius", "Aquarius and
-// Gemini", "Karl Marx, Johannes Brahms".
-std::vector<std::string> ListItems(std::string_view text,
-                                   std::initializer_list<std::string_view> separators) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at <= text.size();) {
-        std::size_t matched = 0;
-        for (const std::string_view separator : separators) {
-            if (text.substr(at, separator.size()) == separator) {
-                matched = separator.size();
-                break;
-            }
-        }
-        if (at == text.size() || matched > 0) {
-            if (at > start)
-                items.emplace_back(text.substr(start, at - start));
-            at += matched > 0 ? matched : 1;
-            start = at;
-        } else {
-            ++at;
-        }
-    }
-    return items;
-}
-
-// "8 & 9", "8, 2" and "9" as numbers.
-Json LuckyNumbers(std::string_view text) {
-    Json numbers = Json::array();
-    int value = -1;
-    for (const char c : std::string(text) + " ") {
-        if (c >= '0' && c <= '9') {
-            value = (value < 0 ? 0 : value * 10) + (c - '0');
-        } else if (value >= 0) {
-            numbers.push_back(value);
-            value = -1;
-        }
-    }
-    return numbers;
-}
-
-template <typename RatingOf>
-Json AttributesJson(const std::array<ProfileAttribute, 12>& attributes,
-                    std::optional<ZodiacSign> sign, RatingOf rating) {
-    Json list = Json::array();
-    const int signIndex = int(sign.value_or(ZodiacSign::Aries));
-    for (std::size_t a = 0; a < attributes.size(); ++a) {
-        list.push_back({{"label", Shown(attributes[a].Label)},
-                        {"rating", rating(signIndex, int(a))},
-                        {"sentence", attributes[a].Sentence}});
-    }
-    return list;
-}
-
-// The version of the JSON documents' layout (docs/reading.schema.json); raised when a key
-// changes meaning or goes away.
-constexpr int kSchemaVersion = 1;
-
-Json Header(std::string_view kind, const std::string& name, const BirthInput& input) {
-    return {{"schema", kSchemaVersion}, {"kind", kind}, {"name", name}, {"date", IsoDate(input)}};
-}
-
-struct Options {
-    bool json = false;
-    bool report = false;
-    Language language = Language::English;
-};
-
-// Prints the object as one line, with the report's text in it when asked for, and the language
-// its prose is written in.
-int PrintJson(Json& object, const Options& options, const std::vector<ReportEntry>& report,
-              std::ostream& out) {
-    if (options.report)
-        object["report"] = ReportPlainText(ComposeReport(report, options.language));
-    object["language"] = content::LanguageCode(options.language);
-    out << object.dump() << "\n";
-    return kExitOk;
-}
-
-// A label of the content tables, "Element: ", as the reading's heading "Element:".
-std::string Heading(Label label, Language language) {
-    std::string text(content::LabelText(label, language));
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
-// The sign's name in the language; the JSON's identifiers use the English one, SignName.
-std::string_view ShownSign(std::optional<ZodiacSign> sign, Language language) {
-    return sign ? content::SignNames(language)[std::size_t(*sign)] : std::string_view();
-}
-
-std::string SunSignLine(std::optional<ZodiacSign> sign, Language language) {
-    return Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Sun Sign: %1"),
-               {ShownSign(sign, language)});
-}
-
-int PrintFinancial(const BirthInput& input, const Options& options, std::ostream& out) {
-    const Language language = options.language;
-    FinancialReading reading = MakeFinancialReading(input, language);
-    const SunSignProfile& p = reading.SunSign;
-
-    if (options.json) {
-        // Element, quality and the compatible signs are identifiers of the schema: English.
-        SunSignProfile english;
-        if (reading.Sign)
-            StarSignDescription(*reading.Sign, english);
-        Json object = Header("financial", reading.Birth.Name, input);
-        object["sign"] = SignName(reading.Sign);
-        object["profile"] = {
-            {"element", english.Element},
-            {"quality", english.Quality},
-            {"rulingPlanet", p.RulingPlanet},
-            {"positiveTraits", p.PositiveTraits},
-            {"negativeTraits", p.NegativeTraits},
-            {"luckyNumbers", LuckyNumbers(p.LuckyNumber)},
-            {"luckyColor", p.LuckyColor},
-            {"luckyDay", p.LuckyDay},
-            {"compatibleSigns", ListItems(english.Compatibility, {" & ", " and ", ", "})},
-            {"famousPeople", ListItems(p.FamousPersons, {", "})},
-            {"birthStone", p.BirthStone},
-        };
-        object["text"] = reading.Financial.Text;
-        object["attributes"] = AttributesJson(reading.Financial.Attributes, reading.Sign,
-                                              modFinancialAstrology::Rating);
-        return PrintJson(object, options, FinancialReportEntries(reading, language), out);
-    }
-    // On a terminal the name's control characters show as escapes.
-    reading.Birth.Name = Visible(reading.Birth.Name);
-    if (options.report) {
-        out << ReportPlainText(ComposeReport(FinancialReportEntries(reading, language), language));
-        return kExitOk;
-    }
-    const auto label = [language](Label l) { return content::LabelText(l, language); };
-    out << label(Label::Name) << reading.Birth.Name << "\n"
-        << label(Label::DateOfBirth) << DateOfBirth(input, language) << "\n"
-        << SunSignLine(reading.Sign, language) << "\n"
-        << label(Label::Element) << p.Element << "\n"
-        << label(Label::Quality) << p.Quality << "\n"
-        << label(Label::RulingPlanet) << p.RulingPlanet << "\n"
-        << label(Label::LuckyNumber) << p.LuckyNumber << "\n"
-        << label(Label::LuckyColor) << p.LuckyColor << "\n"
-        << label(Label::LuckyDay) << p.LuckyDay << "\n"
-        << label(Label::Compatibility) << p.Compatibility << "\n"
-        << label(Label::BirthStone) << p.BirthStone << "\n"
-        << label(Label::FamousPersons) << p.FamousPersons << "\n\n"
-        << Heading(Label::PositiveTraits, language) << "\n"
-        << p.PositiveTraits << "\n\n"
-        << Heading(Label::NegativeTraits, language) << "\n"
-        << p.NegativeTraits << "\n\n"
-        << Heading(Label::FinancialProfile, language) << "\n"
-        << reading.Financial.Text << "\n\n";
-    for (const ProfileAttribute& attribute : reading.Financial.Attributes)
-        out << Shown(attribute.Label) << ": " << attribute.Sentence << "\n";
-    return kExitOk;
-}
-
-std::string WithNewLines(std::string text) {
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    return text;
-}
-
-int PrintCareer(const BirthInput& input, const Options& options, std::ostream& out) {
-    const Language language = options.language;
-    CareerReading reading = MakeCareerReading(input, language);
-    const CareerProfile& profile = *reading.Profile;
-
-    if (options.json) {
-        Json object = Header("career", reading.Birth.Name, input);
-        object["sign"] = SignName(reading.Sign);
-        object["text"] = WithNewLines(profile.Text);
-        object["attributes"] =
-            AttributesJson(profile.Attributes, reading.Sign, modCareerAstrology::Rating);
-        return PrintJson(object, options, CareerReportEntries(reading, language), out);
-    }
-    reading.Birth.Name = Visible(reading.Birth.Name);
-    if (options.report) {
-        out << ReportPlainText(ComposeReport(CareerReportEntries(reading, language), language));
-        return kExitOk;
-    }
-    out << content::LabelText(Label::Name, language) << reading.Birth.Name << "\n"
-        << content::LabelText(Label::DateOfBirth, language) << DateOfBirth(input, language) << "\n"
-        << SunSignLine(reading.Sign, language) << "\n\n"
-        << Heading(Label::YourCareerProfile, language) << "\n"
-        << WithNewLines(profile.Text) << "\n\n";
-    for (const ProfileAttribute& attribute : profile.Attributes)
-        out << attribute.Label << ": " << attribute.Sentence << "\n";
-    return kExitOk;
-}
-
-int PrintPlanet(const Kind& kind, const BirthInput& input, const Options& options,
-                std::ostream& out) {
-    const Language language = options.language;
-    if (options.report) {
-        throw Refusal{Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Only the financial and "
-                                                                        "career readings have a "
-                                                                        "report."))};
-    }
-    const Body body = kind.planet->body;
-    const auto sign = LookUpSign(TableOf(body), input.Year, input.Month, input.Day);
-    const PlanetReadingTexts texts = PlanetReadingTextsOf(*kind.planet, sign, language);
-    if (options.json) {
-        Json object = Header(kind.commandWord, input.Name, input);
-        object["body"] = TableOf(body).Body;
-        object["sign"] = SignName(sign);
-        object["interpretation"] = texts.interpretation;
-        object["language"] = content::LanguageCode(language);
-        out << object.dump() << "\n";
-        return kExitOk;
-    }
-    out << content::LabelText(Label::Name, language) << Visible(input.Name)
-        << "\n"
-        //: As the planet-sign windows write a birth date: %1 the day, %2 the month's name, %3
-        //: the year
-        << Say(language, QT_TRANSLATE_NOOP("orbika-reading", "Date of Birth: %1 %2 %3"),
-               {std::to_string(input.Day),
-                content::MonthNames(language)[std::size_t(input.Month - 1)],
-                std::to_string(input.Year)})
-        << "\n"
-        << texts.bodyLine << "\n"
-        << texts.placementLine << " " << texts.signName << "\n";
-    if (!texts.interpretation.empty())
-        out << "\n" << texts.interpretation << "\n";
-    return kExitOk;
-}
-
-int PrintReading(const Kind& kind, BirthInput input, const Options& options, std::ostream& out) {
+// The entry window's checks, then the reading.
+int CheckAndPrint(const Kind& kind, BirthInput input, const Options& options, std::ostream& out) {
     Check(kind, input, options.language);
-    switch (kind.windows) {
-    case WindowSet::Financial:
-        return PrintFinancial(input, options, out);
-    case WindowSet::Career:
-        return PrintCareer(input, options, out);
-    default:
-        return PrintPlanet(kind, input, options, out);
-    }
+    return PrintReading(kind, input, options, out);
 }
 
 struct Arguments {
@@ -624,7 +337,7 @@ int OpenFile(const std::string& path, const Options& options, std::ostream& out)
     }
     if (opened.verdict != OpenVerdict::Accepted)
         throw Refusal{SayIn(language, kSavedReadingContext, kCheckFile)};
-    return PrintReading(ToolOf(*kind), opened.birth, options, out);
+    return CheckAndPrint(ToolOf(*kind), opened.birth, options, out);
 }
 
 int SaveFile(const Kind& kind, BirthInput input, const std::string& path, Language language) {
@@ -704,8 +417,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         if (words.size() != 1)
             throw Refusal{WithUsage(Say(language, kUnexpected, {Visible(words[1])}), language)};
-        return PrintReading(KindOf(words[0], language), InputFrom(arguments), arguments.options,
-                            out);
+        return CheckAndPrint(KindOf(words[0], language), InputFrom(arguments), arguments.options,
+                             out);
     } catch (const Refusal& refusal) {
         err << refusal.message;
         if (refusal.message.empty() || refusal.message.back() != '\n')
