@@ -1,6 +1,7 @@
 #include "modSavedFileAccess.h"
 
 #include "content/Translatable.h"
+#include "content/Translations.h"
 
 #include <array>
 
@@ -40,9 +41,7 @@ constexpr std::array<std::string_view, 10> kFixedReasons = {
 constexpr std::string_view kPlaceholder = "%1";
 
 [[maybe_unused]] std::string NumberedError(unsigned long number) {
-    std::string text(kErrorNumber);
-    text.replace(text.find(kPlaceholder), kPlaceholder.size(), std::to_string(number));
-    return text;
+    return content::FillPlaceholders(kErrorNumber, {std::to_string(number)});
 }
 
 } // namespace
