@@ -22,21 +22,45 @@ struct QtText {
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
 };
 
-std::vector<std::unique_ptr<QTranslator>>& Installed() {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
-    return translators;
+// The translators of the language last chosen. They are kept loaded: the start-up installs them
+// once for reading the command line and again in the application that shows the windows.
+struct Loaded {
+    content::Language language = content::Language::English;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
 }
 
-bool Install(const QString& name, const QStringList& folders) {
+std::unique_ptr<QTranslator> Load(const QString& name, const QStringList& folders) {
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder : folders) {
-        if (translator->load(name, folder)) {
-            QCoreApplication::installTranslator(translator.get());
-            Installed().push_back(std::move(translator));
-            return true;
-        }
+        if (translator->load(name, folder))
+            return translator;
     }
-    return false;
+    return nullptr;
+}
+
+// The language's translators, or none for English and for a language without its own file: such
+// a language stays English rather than mixed.
+Loaded LoadLanguage(content::Language language) {
+    if (language == content::Language::English)
+        return {};
+    const QString code = QLatin1String(content::LanguageCode(language));
+    auto own = Load(QStringLiteral("orbika_") + code, {QStringLiteral(":/i18n")});
+    if (!own)
+        return {};
+    Loaded loaded{language, {}};
+    loaded.translators.push_back(std::move(own));
+    // Qt's own, where the system keeps them, or beside the program where it was installed with
+    // its own Qt (Windows).
+    if (auto qt = Load(QStringLiteral("qtbase_") + code,
+                       {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}))
+        loaded.translators.push_back(std::move(qt));
+    return loaded;
 }
 
 } // namespace
@@ -50,26 +74,16 @@ content::Language ChooseLanguage(const QStringList& uiLanguages) {
 }
 
 content::Language InstallTranslations(const QStringList& uiLanguages) {
-    for (const auto& translator : Installed())
+    Loaded& current = Current();
+    for (const auto& translator : current.translators)
         QCoreApplication::removeTranslator(translator.get());
-    Installed().clear();
-
-    const content::Language language = ChooseLanguage(uiLanguages);
-    if (language != content::Language::English) {
-        const QString code = QLatin1String(content::LanguageCode(language));
-        // Built into the program; a language without its file stays English rather than mixed.
-        if (!Install(QStringLiteral("orbika_") + code, {QStringLiteral(":/i18n")})) {
-            content::SetDisplayLanguage(content::Language::English);
-            return content::Language::English;
-        }
-        // Qt's own, where the system keeps them, or beside the program where it was installed
-        // with its own Qt (Windows).
-        Install(QStringLiteral("qtbase_") + code,
-                {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")});
-    }
-    content::SetDisplayLanguage(language);
-    return language;
+    const content::Language wanted = ChooseLanguage(uiLanguages);
+    if (wanted != current.language)
+        current = LoadLanguage(wanted);
+    for (const auto& translator : current.translators)
+        QCoreApplication::installTranslator(translator.get());
+    content::SetDisplayLanguage(current.language);
+    return current.language;
 }
 
 } // namespace orbika
